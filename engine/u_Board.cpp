@@ -1,0 +1,244 @@
+#include "u_Board.h"
+
+#include "MessageBox.h"
+#include "u_MainGlobals.h"
+#include "u_MainServices.h"
+#include "u_Random.h"
+#include "u_Selection.h"
+#include "u_Undo.h"
+
+#include <algorithm>
+#include <new>
+
+TBoard* Board = nullptr;
+
+TColor BackColor = 0;
+TColor GridColor = 0;
+TColor GridBoldColor = 0;
+std::array<TColor, 9> CellColors{};
+
+TRect CellBox;
+TRect BlockBox;
+
+void TBlob::Clear() {
+    Count = 0;
+    for (auto& Column : Cells)
+        std::fill(std::begin(Column), std::end(Column), TCellState{0});
+}
+
+TBoard::TBoard() {
+    // Every block exists from the start, whatever the board size, so sizing never allocates.
+    Blocks.reset(new (std::nothrow) TBlob[BlockSpan * BlockSpan]);
+    if (!Blocks)
+        ShowMessageBox("Memory low!", "Board initialization error", TMsgIcon::Error, TMsgButtons::Ok);
+    ChangeCount = 0;
+    SetRuleString("23/3");
+    SetCellSize(7);
+    MaxPopulation = 0;
+    MaxPopulationGen = 0;
+    for (auto& Column : WorkWindow)
+        std::fill(std::begin(Column), std::end(Column), uint8_t{0});
+    Weights = {1, 1, 1, 1, 0, 1, 1, 1, 1};
+    SurviveSums.ClearAll();
+    BirthSums.ClearAll();
+    SurviveSums.Set(2, true);
+    SurviveSums.Set(3, true);
+    BirthSums.Set(3, true);
+}
+
+TBoard::~TBoard() = default;
+
+void TBoard::Initialize() {}
+
+void TBoard::SetSize(int32_t Size) {
+    // The request, not the result, is compared: an out-of-range request always clears.
+    if (Size == GetSize()) return;
+    Size = std::clamp(Size, 20, 1500);
+    Size -= Size % 20;
+    MinCoord = -(Size / 2);
+    MaxCoord = Size / 2 - 1;
+    LastBlock = Size / 10 - 1;
+    Clear(false);
+}
+
+void TBoard::ClampToBoard(int32_t& X, int32_t& Y) const {
+    if (InBoard(X, Y)) return;
+    X = std::min(std::max(X, MinCoord), MaxCoord);
+    Y = std::min(std::max(Y, MinCoord), MaxCoord);
+}
+
+void TBoard::CellToBlock(int32_t X, int32_t Y, int32_t& BI, int32_t& BJ) const {
+    BI = (X - MinCoord) / 10;
+    BJ = (Y - MinCoord) / 10;
+}
+
+void TBoard::GrowBoxes(int32_t X, int32_t Y) {
+    int32_t BI, BJ;
+    CellToBlock(X, Y, BI, BJ);
+    CellBox.Left = std::min(CellBox.Left, X);
+    CellBox.Right = std::max(CellBox.Right, X);
+    CellBox.Top = std::min(CellBox.Top, Y);
+    CellBox.Bottom = std::max(CellBox.Bottom, Y);
+    BlockBox.Left = std::min(BlockBox.Left, BI);
+    BlockBox.Right = std::max(BlockBox.Right, BI);
+    BlockBox.Top = std::min(BlockBox.Top, BJ);
+    BlockBox.Bottom = std::max(BlockBox.Bottom, BJ);
+}
+
+void TBoard::SetCell(int32_t X, int32_t Y, TCellState State) {
+    if (!InBoard(X, Y)) return;
+    const int32_t DX = X - MinCoord, DY = Y - MinCoord;
+    TBlob& Blob = Block(DX / 10, DY / 10);
+    TCellState& Cell = Blob.Cells[DX % 10][DY % 10];
+    const TCellState Old = Cell;
+    if (State != Old) {
+        Cell = State;
+        if (State != 0) ++StateCounts[State];
+        if (Old != 0) --StateCounts[Old];
+        if (State == 0) {
+            --Population;
+            --Blob.Count;
+        } else if (Old == 0) {
+            ++Population;
+            ++Blob.Count;
+            GrowBoxes(X, Y);
+        }
+    }
+    PatternModified = true;
+}
+
+TCellState TBoard::GetCell(int32_t X, int32_t Y) const {
+    if (!InBoard(X, Y)) return 0;
+    const int32_t DX = X - MinCoord, DY = Y - MinCoord;
+    const TBlob& Blob = Block(DX / 10, DY / 10);
+    return Blob.Count == 0 ? 0 : Blob.Cells[DX % 10][DY % 10];
+}
+
+void TBoard::CycleCell(int32_t X, int32_t Y) {
+    const TCellState State = GetCell(X, Y);
+    if (State == 0)
+        SetCell(X, Y, 1);
+    else if (State < MaxColors)
+        SetCell(X, Y, State + 1);
+    else
+        SetCell(X, Y, 0);
+}
+
+bool TBoard::Clear(bool Ask) {
+    if (Ask && PatternModified &&
+        ShowMessageBox("Are you sure you want to clear the board?", "Tessra", TMsgIcon::Question,
+                       TMsgButtons::YesNo) != TMsgResult::Yes) {
+        MainForm().UpdateSttBar(true);
+        return false;
+    }
+    CycleNumber = 0;
+    MaxPopulation = 0;
+    MaxPopulationGen = 0;
+    CenterViewOn(0, 0, false);
+    MainForm().SetFileName("Noname.tvx", false);
+    MainForm().SetIsRunning(false);
+    ClearCells();
+    DescriptionLines.clear();
+    if (Selection) Selection->SetActive(false);
+    CellBox = {MaxCoord, MaxCoord, MinCoord, MinCoord};
+    BlockBox = {LastBlock, LastBlock, 0, 0};
+    PatternModified = false;
+    MainForm().ShowFormCaption();
+    MainForm().UpdateSttBar(true);
+    return true;
+}
+
+void TBoard::ClearCells() {
+    // A block with count 0 holds only zeros, so only the others need clearing.
+    for (int32_t BI = 0; BI < BlockLimit; ++BI)
+        for (int32_t BJ = 0; BJ < BlockLimit; ++BJ) {
+            TBlob& Blob = Block(BI, BJ);
+            if (Blob.Count != 0) Blob.Clear();
+        }
+    Population = 0;
+    StateCounts.fill(0);
+    if (Selection) Selection->ClearCells();
+}
+
+void TBoard::RecomputeBounds(bool InOldBox) {
+    const TRect Region = InOldBox ? CellBox : TRect{MinCoord, MinCoord, MaxCoord, MaxCoord};
+    CellBox = {MaxCoord, MaxCoord, MinCoord, MinCoord};
+    BlockBox = {LastBlock, LastBlock, 0, 0};
+    const int32_t Left = std::max(Region.Left, MinCoord), Right = std::min(Region.Right, MaxCoord);
+    const int32_t Top = std::max(Region.Top, MinCoord), Bottom = std::min(Region.Bottom, MaxCoord);
+    if (Left > Right || Top > Bottom) return;
+    // Only blocks that hold cells can add to the boxes, so empty blocks are passed over whole.
+    int32_t FirstBI, FirstBJ, LastBI, LastBJ;
+    CellToBlock(Left, Top, FirstBI, FirstBJ);
+    CellToBlock(Right, Bottom, LastBI, LastBJ);
+    for (int32_t BI = FirstBI; BI <= LastBI; ++BI)
+        for (int32_t BJ = FirstBJ; BJ <= LastBJ; ++BJ) {
+            const TBlob& Blob = Block(BI, BJ);
+            if (Blob.Count == 0) continue;
+            for (int32_t I = 0; I < 10; ++I)
+                for (int32_t J = 0; J < 10; ++J) {
+                    const int32_t X = MinCoord + 10 * BI + I, Y = MinCoord + 10 * BJ + J;
+                    if (Blob.Cells[I][J] != 0 && X >= Left && X <= Right && Y >= Top && Y <= Bottom)
+                        GrowBoxes(X, Y);
+                }
+        }
+}
+
+TRect TBoard::PatternRect() const {
+    TRect R{MaxCoord, MaxCoord, MinCoord, MinCoord};
+    for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)
+        for (int32_t BJ = BlockBox.Top; BJ <= BlockBox.Bottom; ++BJ) {
+            const TBlob& Blob = Block(BI, BJ);
+            if (Blob.Count == 0) continue;
+            for (int32_t I = 0; I < 10; ++I)
+                for (int32_t J = 0; J < 10; ++J)
+                    if (Blob.Cells[I][J] != 0) {
+                        const int32_t X = MinCoord + 10 * BI + I, Y = MinCoord + 10 * BJ + J;
+                        R.Left = std::min(R.Left, X);
+                        R.Right = std::max(R.Right, X);
+                        R.Top = std::min(R.Top, Y);
+                        R.Bottom = std::max(R.Bottom, Y);
+                    }
+        }
+    return R;
+}
+
+void TBoard::CropTo(const TRect& Rect) {
+    for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)
+        for (int32_t BJ = BlockBox.Top; BJ <= BlockBox.Bottom; ++BJ) {
+            TBlob& Blob = Block(BI, BJ);
+            if (Blob.Count == 0) continue;
+            for (int32_t I = 0; I < 10; ++I)
+                for (int32_t J = 0; J < 10; ++J) {
+                    if (Blob.Cells[I][J] == 0) continue;
+                    const int32_t X = MinCoord + 10 * BI + I, Y = MinCoord + 10 * BJ + J;
+                    if (X < Rect.Left || X > Rect.Right || Y < Rect.Top || Y > Rect.Bottom) {
+                        SetCell(X, Y, 0);
+                        DrawCell(X, Y, 0, true);
+                    }
+                }
+        }
+    RecomputeBounds(false);
+}
+
+void TBoard::RandomFill(int32_t Percent) {
+    if (Undo) Undo->Snapshot(ueRAND);
+    if (RndFillClears) Clear(false);
+    // One number is drawn for every visible cell, whatever Percent is.
+    for (int32_t I = 0; I < ViewCols; ++I)
+        for (int32_t J = 0; J < ViewRows; ++J)
+            if (Random(100) < Percent) SetCell(ViewLeft + I, ViewTop + J, 1);
+    Redraw(rfCells);
+}
+
+void TBoard::RandomizeStates(int32_t Count) {
+    for (int32_t X = CellBox.Left; X <= CellBox.Right; ++X)
+        for (int32_t Y = CellBox.Top; Y <= CellBox.Bottom; ++Y) {
+            if (GetCell(X, Y) == 0) continue;
+            const TCellState State = static_cast<TCellState>(1 + Random(Count));
+            SetCell(X, Y, State);
+            DrawCell(X, Y, State, true);
+        }
+}
+
+void TBoard::SetMaxColors(int32_t Count) { MaxColors = std::clamp(Count, 1, 8); }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite.
+#   scripts/test.sh              the normal build, in build/
+#   scripts/test.sh --sanitize   the same suite with AddressSanitizer and UBSan, in build-asan/
+set -euo pipefail
+TESSRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$TESSRA_ROOT/scripts/setup.sh"
+tessra_install_packages
+
+dir="$TESSRA_ROOT/build"
+args=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$TESSRA_ROOT/build-asan"
+  args=(-DTESSRA_SANITIZE=ON -DTESSRA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+tessra_build "$dir" "${args[@]}"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
