@@ -3,16 +3,42 @@
 
 #include "u_Types.h"
 
+#include <cstdint>
+#include <vector>
+
 class TSelection {
 public:
-    TRect Rect;
+    TRect Rect;        // board cells, all sides inclusive
     bool Active = false;
+    int32_t CellCount = 0;
 
+    void SetRect(const TRect& R);
     void SetActive(bool Value);
-    void ClearCells();
+    void Lift();
+    void Drop();
+    void DropAt(TPoint P);
     void ShowCells(bool Show);
     void ShowFrame();
     void HideFrame();
+    void MoveBy(int32_t DX, int32_t DY);
+    void MoveTo(TPoint P, bool Redraw);
+    void AddCell(int16_t X, int16_t Y, TCellState State); // board coordinates
+    bool IsPointIn(TPoint P) const;
+    bool IsCellIn(TPoint Offset) const;
+    TCellState GetCellVal(TPoint Offset) const;
+    TRect CellsRect() const; // offsets spanned by the floating cells
+    void ClearCells();
+    void Fill();
+    void RandomFill(int32_t Percent);
+    void AddBorder();
+    void MirrorH();
+    void MirrorV();
+    TPoint RotatePoint(TPoint Centre, int32_t X, int32_t Y, uint8_t Direction) const;
+    void Rotate(uint8_t Direction); // 0: +90 degrees, 2: -90 degrees
+    void Invert();
 };
+
+// The floating cells in their order; offsets from the rectangle's top-left corner.
+extern std::vector<TCellRec> FloatingCells;
 
 extern TSelection* Selection;

@@ -1,7 +1,12 @@
 // The undo history of whole-pattern snapshots.
 #pragma once
 
+#include "u_Types.h"
+
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using TUndoEvent = int8_t; // -1 none
 
@@ -20,14 +25,51 @@ constexpr TUndoEvent ueRULE = 10;
 constexpr TUndoEvent ueOPEN = 11;
 constexpr TUndoEvent ueNEW = 12;
 constexpr TUndoEvent ueMANU = 13;
+constexpr int32_t UndoEventCount = 14;
+
+// One snapshot of the whole pattern.
+struct TUndoEntry {
+    TUndoEvent Event = ueNone;
+    std::string FileName;
+    int32_t Generation = 0;
+    int32_t Population = 0;
+    int32_t Size = 0;
+    std::string Cells; // the live cells; see u_Undo.cpp for the form they are kept in
+    TGameType Game = gtLife;
+    std::string Rule;
+};
 
 class TUndo {
 public:
+    int32_t MaxUndoSteps = 200;
+    bool Enabled = true;
+    bool ResetOnNew = false;
+    TUndoEvent LastEvent = ueNone;
+    bool LastWasUndo = false;
+    std::array<bool, UndoEventCount> EventEnabled{};
+    int32_t SnapTime = 60;
+    int32_t SnapCycles = 500;
+    int32_t Current = -1;
+    std::vector<TUndoEntry> Items; // oldest first
+
     TUndo();
     virtual ~TUndo();
 
+    void SetEventEnabled(TUndoEvent Event, bool On);
+    bool GetEventEnabled(TUndoEvent Event) const;
+    int32_t Count() const { return static_cast<int32_t>(Items.size()); }
+    bool CanUndo() const;
+    bool CanRedo() const;
     bool Snapshot(TUndoEvent Event);
+    void Undo();
+    void Redo();
+    void UndoAll();
+    void Restore(int32_t Index, bool SnapshotFirst, bool NoShift);
     void Clear();
+    void DeleteOldest();
 };
+
+// The code of an event as the settings store names it ("RUN", "RUN1", ...); empty for none.
+const char* UndoEventCode(TUndoEvent Event);
 
 extern TUndo* Undo;
