@@ -30,12 +30,24 @@ class TOffsetIndex {
   public:
     // The state of the cell at (X, Y) plus 1; 0 when no cell stands there.
     uint16_t Find(int16_t X, int16_t Y) const {
-        const TTile* T = TileOf(X, Y, false);
-        return T ? T->Slots[SlotOf(X, Y)] : 0;
+        const uint32_t Key = KeyOf(X, Y);
+        if (Key != LastKey) {
+            const auto It = Tiles.find(Key);
+            LastTile = It != Tiles.end() ? It->second.get() : nullptr;
+            LastKey = Key;
+        }
+        return LastTile ? LastTile->Slots[SlotOf(X, Y)] : 0;
     }
     // False, and nothing changes, when the offset is taken.
     bool Insert(int16_t X, int16_t Y, TCellState State) {
-        uint16_t& Slot = TileOf(X, Y, true)->Slots[SlotOf(X, Y)];
+        const uint32_t Key = KeyOf(X, Y);
+        if (Key != LastKey || !LastTile) {
+            std::unique_ptr<TTile>& Owner = Tiles[Key];
+            if (!Owner) Owner = std::make_unique<TTile>();
+            LastTile = Owner.get();
+            LastKey = Key;
+        }
+        uint16_t& Slot = LastTile->Slots[SlotOf(X, Y)];
         if (Slot != 0) return false;
         Slot = static_cast<uint16_t>(State + 1);
         return true;
@@ -57,22 +69,11 @@ class TOffsetIndex {
     mutable uint32_t LastKey = NoKey;
     mutable TTile* LastTile = nullptr;
 
-    static int SlotOf(int16_t X, int16_t Y) { return (X & (Side - 1)) * Side + (Y & (Side - 1)); }
-    TTile* TileOf(int16_t X, int16_t Y, bool Make) const {
-        // Tile numbers run from -512 to 511 on each axis; shifted, they make a key below 2^20.
-        const uint32_t Key = static_cast<uint32_t>(((X >> Bits) + 512) << 10 | ((Y >> Bits) + 512));
-        if (Key == LastKey && (LastTile || !Make)) return LastTile;
-        auto It = Tiles.find(Key);
-        TTile* T = It != Tiles.end() ? It->second.get() : nullptr;
-        if (!T && Make) {
-            auto& Owner = const_cast<TOffsetIndex*>(this)->Tiles[Key];
-            Owner = std::make_unique<TTile>();
-            T = Owner.get();
-        }
-        LastKey = Key;
-        LastTile = T;
-        return T;
+    // Tile numbers run from -512 to 511 on each axis; shifted, they make a key below 2^20.
+    static uint32_t KeyOf(int16_t X, int16_t Y) {
+        return static_cast<uint32_t>(((X >> Bits) + 512) << 10 | ((Y >> Bits) + 512));
     }
+    static int SlotOf(int16_t X, int16_t Y) { return (X & (Side - 1)) * Side + (Y & (Side - 1)); }
 };
 
 TOffsetIndex CellIndex;
