@@ -44,6 +44,7 @@ public:
     void ShowFormCaption() override { ++CaptionUpdates; }
     void UpdateSttBar(bool) override { ++SttBarUpdates; }
     void SetStatusText(const std::string& Text) override { StatusText = Text; }
+    std::string GetStatusText() const override { return StatusText; }
     void ShowGameInfo() override { ++GameInfoUpdates; }
     void UpdateSelectionCommands() override { ++SelectionCommandUpdates; }
     void UpdateUndoCommands() override { ++UndoCommandUpdates; }

@@ -26,6 +26,7 @@ public:
     virtual void ShowFormCaption() = 0;
     virtual void UpdateSttBar(bool Full) = 0;
     virtual void SetStatusText(const std::string& Text) = 0; // the status field sttFldStatus
+    virtual std::string GetStatusText() const { return {}; }
     virtual void ShowGameInfo() = 0;
     virtual void UpdateSelectionCommands() = 0;
     virtual void UpdateUndoCommands() = 0;
