@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -408,30 +407,24 @@ TEST_F(UndoTest, CommandsRunDuringRestoresSnapshotLeaveASoundHistory) {
     EXPECT_EQ(Undo->Current, 0);
 }
 
-namespace {
-// A main window whose status field cannot take the progress text.
-class TStarvedServices : public THeadlessServices {
-  public:
-    void SetStatusText(const std::string&) override { throw std::bad_alloc(); }
-};
-} // namespace
+// The test allocator of the lattice tests: the next allocation fails once.
+void FailNextAllocation();
 
 TEST_F(UndoTest, AnAllocationFailureStopsTheRunAndEmptiesTheHistory) {
-    TStarvedServices Starved;
     StorePatterns(2, 3);
-    SetMainForm(&Starved);
-    Starved.Running = true;
+    Main.Running = true;
+    const int SttBars = Main.SttBarUpdates;
+    FailNextAllocation();
     EXPECT_FALSE(Undo->Snapshot(ueMANU));
-    SetMainForm(&Main);
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Boxes.Shown[0].Text, "Memory low - restart the program!");
     EXPECT_EQ(Boxes.Shown[0].Caption, "Undo allocation error");
     EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Error);
     EXPECT_EQ(Boxes.Shown[0].Buttons, TMsgButtons::Ok);
-    EXPECT_FALSE(Starved.Running);
+    EXPECT_FALSE(Main.Running);
+    EXPECT_EQ(Main.SttBarUpdates, SttBars + 1);
     EXPECT_EQ(Undo->Count(), 0);
     EXPECT_EQ(Undo->Current, -1);
     EXPECT_EQ(Undo->LastEvent, ueNone);
-    EXPECT_EQ(Starved.SttBarUpdates, 1);
-    EXPECT_GE(Starved.UndoCommandUpdates, 1);
+    EXPECT_EQ(Board->Population, 3);
 }
