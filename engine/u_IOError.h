@@ -1,0 +1,17 @@
+// An input or output error: the file and the system's text. The commands let it
+// pass; the user interface reports it at the boundary of each command.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+class EInOutError : public std::runtime_error {
+  public:
+    std::string FileName;
+    std::error_code ErrorCode;
+
+    EInOutError(const std::string& FileName, std::error_code ErrorCode)
+        : std::runtime_error(FileName + ": " + ErrorCode.message()), FileName(FileName),
+          ErrorCode(ErrorCode) {}
+};
