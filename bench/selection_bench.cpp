@@ -1,5 +1,6 @@
 // The selection on a whole 1500 x 1500 board: lift, invert, move and drop, and the
 // look-ups the clipboard writers make, with and without a board view to draw on.
+#include "Canvas.h"
 #include "u_Board.h"
 #include "u_HeadlessServices.h"
 #include "u_Life.h"
@@ -16,16 +17,18 @@ namespace {
 
 constexpr int32_t Side = 1500;
 
-// The engine's globals, made in the program's order, on a full-size board with half its cells live.
+// The engine's globals, made in the program's order, on a full-size board with half its
+// cells live; with a view, most of the board is shown at one pixel a cell.
 class TEngine {
   public:
     THeadlessServices Main;
+    TCanvas Canvas;
     std::unique_ptr<TLife> OwnLife = std::make_unique<TLife>();
     std::unique_ptr<TUndo> OwnUndo;
     std::unique_ptr<TBoard> OwnBoard;
     std::unique_ptr<TSelection> OwnSelection;
 
-    TEngine() {
+    explicit TEngine(bool WithView) {
         SetMainForm(&Main);
         Life = OwnLife.get();
         OwnUndo = std::make_unique<TUndo>();
@@ -39,6 +42,14 @@ class TEngine {
         for (int32_t X = Board->MinCoord; X <= Board->MaxCoord; ++X)
             for (int32_t Y = Board->MinCoord; Y <= Board->MaxCoord; ++Y)
                 if (Random(2)) Board->SetCell(X, Y, 1);
+        if (WithView) {
+            Canvas.Resize(1200, 900);
+            Main.Canvas = &Canvas;
+            Main.Width = Canvas.Width();
+            Main.Height = Canvas.Height();
+            Board->SetCellSize(1);
+            Board->Redraw(rfAll);
+        }
     }
     ~TEngine() {
         Selection = nullptr;
@@ -52,7 +63,7 @@ class TEngine {
 
 // Lift the whole board, invert it, move it about and drop it back where it was.
 void BM_LiftInvertMoveDrop(benchmark::State& State) {
-    TEngine E;
+    TEngine E(State.range(0) != 0);
     for (auto _ : State) {
         Selection->SetRect(E.Whole());
         Selection->Lift();
@@ -65,11 +76,11 @@ void BM_LiftInvertMoveDrop(benchmark::State& State) {
     }
     State.counters["cells"] = Board->Population;
 }
-BENCHMARK(BM_LiftInvertMoveDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiftInvertMoveDrop)->ArgName("view")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What a clipboard writer does: every position of the rectangle looked up once.
 void BM_ReadWholeRectangle(benchmark::State& State) {
-    TEngine E;
+    TEngine E(false);
     Selection->SetRect(E.Whole());
     Selection->Lift();
     for (auto _ : State) {
@@ -84,7 +95,7 @@ BENCHMARK(BM_ReadWholeRectangle)->Unit(benchmark::kMillisecond);
 
 // What a paste or an insert does: every cell added through the duplicate check.
 void BM_AddCells(benchmark::State& State) {
-    TEngine E;
+    TEngine E(false);
     Selection->SetRect(E.Whole());
     for (auto _ : State) {
         Selection->ClearCells();
@@ -96,7 +107,7 @@ void BM_AddCells(benchmark::State& State) {
 BENCHMARK(BM_AddCells)->Unit(benchmark::kMillisecond);
 
 void BM_RotateAndMirror(benchmark::State& State) {
-    TEngine E;
+    TEngine E(false);
     Selection->SetRect(E.Whole());
     Selection->Lift();
     for (auto _ : State) {

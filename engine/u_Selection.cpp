@@ -1,5 +1,6 @@
 #include "u_Selection.h"
 
+#include "Canvas.h"
 #include "u_Board.h"
 #include "u_MainServices.h"
 #include "u_Random.h"
@@ -78,9 +79,10 @@ class TOffsetIndex {
 
 TOffsetIndex CellIndex;
 
-// Canvas settings around the XOR drawing; filled in once the canvas is in place.
-void SetPenModeXor(TCanvas&, bool) {}
-void SetPenAndBrush(TCanvas&, TColor) {}
+void SetPenAndBrush(TCanvas& Canvas, TColor Colour) {
+    Canvas.SetPenColor(Colour);
+    Canvas.SetBrushColor(Colour);
+}
 
 bool FitsOffset(TPoint P) {
     return P.X >= std::numeric_limits<int16_t>::min() && P.X <= std::numeric_limits<int16_t>::max() &&
@@ -132,7 +134,7 @@ void TSelection::ReindexCells() {
 
 void TSelection::ShowCells(bool Show) {
     TCanvas* Canvas = MainForm().BoardCanvas();
-    if (Canvas) SetPenModeXor(*Canvas, true);
+    if (Canvas) Canvas->SetPenMode(TPenMode::Xor);
     if (XorCellsShown) {
         if (Canvas) {
             SetPenAndBrush(*Canvas, XorCellsColor);
@@ -149,7 +151,7 @@ void TSelection::ShowCells(bool Show) {
         XorCellsShown = true;
         XorCellsColor = XorColour;
     }
-    if (Canvas) SetPenModeXor(*Canvas, false);
+    if (Canvas) Canvas->SetPenMode(TPenMode::Copy);
 }
 
 void TSelection::SetRect(const TRect& R) {
@@ -185,6 +187,9 @@ void TSelection::Lift() {
     ShowCells(false);
     EmptyCells();
     if (Active) {
+        // The 3-pixel frame reaches into the cells along its edges; painting them over the
+        // XOR frame would leave its traces behind once it is erased.
+        HideFrame();
         TCanvas* Canvas = MainForm().BoardCanvas();
         if (Canvas) SetPenAndBrush(*Canvas, BackColor);
         for (int32_t X = Rect.Left; X <= Rect.Right; ++X)
@@ -195,6 +200,7 @@ void TSelection::Lift() {
                 if (Canvas) Board->DrawCell(X, Y, S, false);
                 AppendCell(static_cast<int16_t>(X - Rect.Left), static_cast<int16_t>(Y - Rect.Top), S);
             }
+        ShowFrame();
     }
     ShowCells(true);
 }
@@ -208,11 +214,13 @@ void TSelection::DropAt(TPoint P) {
     if (CellCount <= 0) return;
     if (Undo) Undo->Snapshot(ueSELE);
     ShowCells(false);
+    HideFrame(); // as in Lift: cells are painted where the frame may stand
     const bool Draw = MainForm().BoardCanvas() != nullptr;
     for (const TCellRec& C : FloatingCells) {
         Board->SetCell(P.X + C.x, P.Y + C.y, C.State);
         if (Draw) Board->DrawCell(P.X + C.x, P.Y + C.y, C.State, true);
     }
+    ShowFrame();
     ShowCells(true);
 }
 

@@ -1,3 +1,4 @@
+#include "Canvas.h"
 #include "EngineFixture.h"
 
 #include <algorithm>
@@ -377,3 +378,138 @@ TEST_F(SelectionTest, ANewSelectionStartsEmpty) {
 }
 
 } // namespace
+
+class SelectionUndoTest : public SelectionTest {
+  protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        Undo->SetEventEnabled(ueSELE, true);
+    }
+};
+
+TEST_F(SelectionUndoTest, LiftTakesItsSnapshotBeforeTheCellsLeave) {
+    Place({{0, 0}, {1, 1}, {50, 50}});
+    Selection->SetRect({0, 0, 1, 1});
+    Selection->Lift();
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Event, ueSELE);
+    EXPECT_EQ(Undo->Items[0].Population, 3);
+    EXPECT_EQ(Board->Population, 1);
+    Undo->Undo();
+    EXPECT_EQ(Board->GetCell(0, 0), 1);
+    EXPECT_EQ(Board->GetCell(1, 1), 1);
+}
+
+TEST_F(SelectionUndoTest, DropAtTakesASnapshotOnlyWhenCellsFloat) {
+    Place({{50, 50}});
+    Selection->SetRect({0, 0, 1, 1});
+    Undo->LastEvent = ueEDIT; // another action came between
+    Selection->DropAt({0, 0});
+    EXPECT_EQ(Undo->Count(), 0);
+    Selection->Fill();
+    Selection->DropAt({10, 10});
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Event, ueSELE);
+    EXPECT_EQ(Undo->Items[0].Population, 1); // the lattice as it was before the drop
+    EXPECT_EQ(Board->Population, 5);
+}
+
+// The floating cells and the frame drawn in XOR over a painted board view.
+class SelectionDrawTest : public SelectionTest {
+  protected:
+    TCanvas Canvas;
+
+    void SetUp() override {
+        SelectionTest::SetUp();
+        BackColor = 0x00101010;
+        GridColor = 0x00404040;
+        GridBoldColor = 0x00808080;
+        for (int32_t S = 1; S <= 8; ++S)
+            CellColors[S] = 0x00200000 + 0x11 * S;
+        Board->SetMaxColors(8);
+        Board->ShowGrid = true;
+        Board->ShowBoldLines = true;
+        Board->BoldLinesStep = 5;
+        FrameDrawn = false;
+        Canvas.Resize(160, 120);
+        Main.Canvas = &Canvas;
+        Main.Width = Canvas.Width();
+        Main.Height = Canvas.Height();
+    }
+    void TearDown() override {
+        FrameDrawn = false;
+        SelectionTest::TearDown();
+    }
+    std::vector<uint32_t> Pixels() const {
+        return {Canvas.Bits(), Canvas.Bits() + Canvas.Width() * Canvas.Height()};
+    }
+};
+
+TEST_F(SelectionDrawTest, MovedAndDroppedCellsLeaveWhatARedrawPaints) {
+    struct {
+        int32_t Size;
+        TCellShape Shape;
+    } const Views[] = {{1, 1}, {2, 1}, {3, 4}, {7, 1}, {7, 2}, {9, 3}, {11, 4}};
+    for (const auto& V : Views) {
+        Board->Clear(false);
+        Board->SetCellShape(V.Shape, false);
+        Board->SetCellSize(V.Size);
+        Board->ViewLeft = -6;
+        Board->ViewTop = -4;
+        Place({{-3, -2}, {-2, -2}, {-1, -1}, {0, 0}, {2, 1}, {4, 4}, {-5, 3}});
+        Board->SetCell(-2, -1, 3);
+        Board->SetCell(1, 2, 6);
+        Board->Redraw(rfAll);
+        Selection->SetRect({-3, -2, 2, 2});
+        Selection->Lift();
+        // Across cells that stay, off the view's edges and back.
+        const TPoint Moves[] = {{1, 0}, {0, 1}, {-9, 0}, {0, -9}, {3, 3}, {40, 2}, {-38, 1}, {1, 1}};
+        for (const TPoint& M : Moves)
+            Selection->MoveBy(M.X, M.Y);
+        Selection->Rotate(0);
+        Selection->MirrorH();
+        Selection->MoveTo({-4, 0}, true);
+        Selection->Drop();
+        const std::vector<uint32_t> Dropped = Pixels();
+        Board->Redraw(rfAll);
+        EXPECT_EQ(Pixels(), Dropped) << "cell size " << V.Size << ", shape " << int(V.Shape);
+        Selection->SetActive(false);
+    }
+}
+
+TEST_F(SelectionDrawTest, ErasingRestoresThePictureAndRedrawingKeepsOneCopy) {
+    Board->SetCellShape(3, false);
+    Board->SetCellSize(9);
+    Board->ViewLeft = -5;
+    Board->ViewTop = -5;
+    Place({{0, 0}, {1, 1}});
+    Board->Redraw(rfAll);
+    const std::vector<uint32_t> Plain = Pixels();
+    Selection->Rect = {-1, -1, 2, 2};
+    Selection->Fill();
+    const std::vector<uint32_t> Shown = Pixels();
+    EXPECT_NE(Shown, Plain);
+    EXPECT_TRUE(XorCellsShown);
+    EXPECT_EQ(XorCellsColor, 0x00FF00FFu);
+    EXPECT_EQ(XorCellsOrigin, (TPoint{-1, -1}));
+    Selection->ShowCells(true);
+    EXPECT_EQ(Pixels(), Shown);
+    Board->Redraw(rfAll);
+    EXPECT_EQ(Pixels(), Shown);
+    Selection->ShowCells(false);
+    EXPECT_EQ(Pixels(), Plain);
+    EXPECT_EQ(Canvas.PenMode(), TPenMode::Copy);
+}
+
+TEST_F(SelectionDrawTest, MoveToThePresentCornerDrawsNothing) {
+    Board->SetCellSize(7);
+    Board->Redraw(rfAll);
+    Selection->SetRect({1, 1, 3, 3});
+    Selection->Fill();
+    const std::vector<uint32_t> Before = Pixels();
+    Selection->MoveTo({1, 1}, true);
+    Selection->MoveBy(0, 0);
+    EXPECT_EQ(Pixels(), Before);
+    Selection->MoveTo({2, 1}, true);
+    EXPECT_NE(Pixels(), Before);
+}
