@@ -313,8 +313,17 @@ TEST_F(SelectionTest, RotateLeavesAnEmptySetOrASingleCellAlone) {
 }
 
 TEST_F(SelectionTest, RotatedRectangleStillHoldsEveryCell) {
-    Selection->SetRect({-5, 7, 1, 9}); // 7 wide, 3 high
-    Selection->Fill();
+    // What the clipboard writers see: the positions of the rectangle, read one by one.
+    const auto CellsInRect = [] {
+        int32_t N = 0;
+        const TRect R = Selection->Rect;
+        for (int32_t I = 0; I <= R.Right - R.Left; ++I)
+            for (int32_t J = 0; J <= R.Bottom - R.Top; ++J)
+                N += Selection->IsCellIn({I, J});
+        return N;
+    };
+    Selection->SetRect({-5, 7, 1, 9});               // 7 wide, 3 high
+    Float({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}); // off the rectangle's centre
     for (uint8_t Direction : {0, 2}) {
         const std::vector<TPoint> Before = Landing();
         const TRect R = Selection->Rect;
@@ -322,17 +331,18 @@ TEST_F(SelectionTest, RotatedRectangleStillHoldsEveryCell) {
         const TRect T = Selection->Rect;
         EXPECT_EQ(T.Right - T.Left, R.Bottom - R.Top);
         EXPECT_EQ(T.Bottom - T.Top, R.Right - R.Left);
-        const TRect B = Selection->CellsRect();
-        EXPECT_EQ(B, (TRect{0, 0, T.Right - T.Left, T.Bottom - T.Top})); // filled, so exactly the rectangle
-        for (const TCellRec& C : FloatingCells)
-            EXPECT_EQ(Selection->GetCellVal({C.x, C.y}), 1);
-        // Back again: four quarter turns give the same cells in the same rectangle.
-        Selection->Rotate(Direction);
-        Selection->Rotate(Direction);
-        Selection->Rotate(Direction);
+        EXPECT_EQ(CellsInRect(), 5);
+        // Four quarter turns give the same cells in the same rectangle.
+        for (int I = 0; I < 3; ++I)
+            Selection->Rotate(Direction);
         EXPECT_EQ(Selection->Rect, R);
         EXPECT_EQ(Landing(), Before);
     }
+    Selection->SetRect({0, 0, 6, 2}); // a filled rectangle turns onto itself
+    Selection->Fill();
+    Selection->Rotate(0);
+    EXPECT_EQ(Selection->CellsRect(), (TRect{0, 0, 2, 6}));
+    EXPECT_EQ(CellsInRect(), 21);
 }
 
 TEST_F(SelectionTest, InvertTakesTheFreePositionsOfTheRectangle) {
