@@ -71,9 +71,10 @@ class MainWindowTest : public ::testing::Test {
         return Store().value(Section + "/" + Name).toString();
     }
 
-    // Shows the window and lets its start-up run, as the first showing asks.
-    void Start() {
-        Main = std::make_unique<TfrmMain>();
+    // Shows the window and lets its start-up run, as the first showing asks. A test
+    // may start a window of its own kind, one that records what the real one hands on.
+    template <class TWindow = TfrmMain> void Start() {
+        Main = std::make_unique<TWindow>();
         Main->show();
         for (int Pass = 0; Pass < 50 && !Main->Started(); ++Pass)
             QCoreApplication::processEvents();
