@@ -270,6 +270,31 @@ const std::map<std::string_view, TPaint>& Painters() {
              G.drawRect(1, 1, 6, 6);
              G.drawEllipse(8, 8, 6, 6);
          }},
+        // The four cell shapes, shown by the shape button for the shape in use.
+        {"BitBtnBigSqr",
+         [](QPainter& G) {
+             G.setPen(Ink);
+             G.setBrush(Folder);
+             G.drawRect(2, 2, 11, 11);
+         }},
+        {"BitBtnSmlSqr",
+         [](QPainter& G) {
+             G.setPen(Ink);
+             G.setBrush(Folder);
+             G.drawRect(4, 4, 7, 7);
+         }},
+        {"BitBtnBigCir",
+         [](QPainter& G) {
+             G.setPen(Ink);
+             G.setBrush(Folder);
+             G.drawEllipse(2, 2, 11, 11);
+         }},
+        {"BitBtnBigRtg",
+         [](QPainter& G) {
+             G.setPen(QPen(Folder.darker(130), 2));
+             G.setBrush(Qt::NoBrush);
+             G.drawRect(3, 3, 10, 10);
+         }},
         {"Program",
          [](QPainter& G) {
              // A glider on a small grid.
