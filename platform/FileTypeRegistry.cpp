@@ -1,0 +1,20 @@
+#include "FileTypeRegistry.h"
+
+namespace {
+class TNoFileTypes : public TFileTypeRegistry {
+  public:
+    void WriteDefaultValue(const std::string&, const std::string&) override {}
+    void NotifyAssociationsChanged() override {}
+};
+
+TNoFileTypes DefaultRegistry;
+TFileTypeRegistry* CurrentRegistry = &DefaultRegistry;
+} // namespace
+
+TFileTypeRegistry& FileTypeRegistry() {
+    return *CurrentRegistry;
+}
+
+void SetFileTypeRegistry(TFileTypeRegistry* Registry) {
+    CurrentRegistry = Registry ? Registry : &DefaultRegistry;
+}
