@@ -8,6 +8,7 @@
 #include "u_Undo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 TBoard* Board = nullptr;
@@ -29,8 +30,11 @@ void TBlob::Clear() {
 TBoard::TBoard() {
     // Every block exists from the start, whatever the board size, so sizing never allocates.
     Blocks.reset(new (std::nothrow) TBlob[BlockSpan * BlockSpan]);
-    if (!Blocks)
+    if (!Blocks) {
+        // Without its blocks the board cannot hold a single cell, so the program cannot go on.
         ShowMessageBox("Memory low!", "Board initialization error", TMsgIcon::Error, TMsgButtons::Ok);
+        std::exit(EXIT_FAILURE);
+    }
     ChangeCount = 0;
     SetRuleString("23/3");
     SetCellSize(7);
@@ -51,8 +55,10 @@ TBoard::~TBoard() = default;
 void TBoard::Initialize() {}
 
 void TBoard::SetSize(int32_t Size) {
-    // The request, not the result, is compared: an out-of-range request always clears.
-    if (Size == GetSize()) return;
+    // The request, not the result, is compared: an out-of-range request always clears. A board
+    // that has no size yet reads as side 1, which a request of 1 must not take for a real side.
+    const bool Sized = MaxCoord > MinCoord;
+    if (Sized && Size == GetSize()) return;
     Size = std::clamp(Size, 20, 1500);
     Size -= Size % 20;
     MinCoord = -(Size / 2);

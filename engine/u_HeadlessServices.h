@@ -16,6 +16,7 @@ public:
     std::string StatusText;
     std::string CurrentLastDir;
     std::string ProgramDir;
+    std::string UserDir;
     std::vector<std::string> RecentFiles; // most recent first
     std::vector<std::string> Sounds;      // every sound asked for, in order
     int32_t CellSize = 0;
@@ -44,6 +45,7 @@ public:
     void ShowFormCaption() override { ++CaptionUpdates; }
     void UpdateSttBar(bool) override { ++SttBarUpdates; }
     void SetStatusText(const std::string& Text) override { StatusText = Text; }
+    std::string GetStatusText() const override { return StatusText; }
     void ShowGameInfo() override { ++GameInfoUpdates; }
     void UpdateSelectionCommands() override { ++SelectionCommandUpdates; }
     void UpdateUndoCommands() override { ++UndoCommandUpdates; }
@@ -53,6 +55,7 @@ public:
     void CellSizeChanged(int32_t Size) override { CellSize = Size; }
     void CellShapeChanged(TCellShape Shape) override { CellShape = Shape; }
     std::string PgmDir() const override { return ProgramDir; }
+    std::string UserDataDir() const override { return UserDir; }
     std::string LastDir() const override { return CurrentLastDir; }
     void SetLastDir(const std::string& Dir) override { CurrentLastDir = Dir; }
     void AddRecentFile(const std::string& Name) override;

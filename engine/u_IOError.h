@@ -1,7 +1,17 @@
-// Errors of file input and output: they carry the system's error text and reach the
-// platform's error report at the boundary of the command.
+// An input or output error: the file and the system's text. The commands let it
+// pass; the user interface reports it at the boundary of each command.
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
-class EInOutError : public std::runtime_error { public: using std::runtime_error::runtime_error; };
+class EInOutError : public std::runtime_error {
+  public:
+    std::string FileName;
+    std::error_code ErrorCode;
+
+    EInOutError(const std::string& FileName, std::error_code ErrorCode)
+        : std::runtime_error(FileName + ": " + ErrorCode.message()), FileName(FileName),
+          ErrorCode(ErrorCode) {}
+};

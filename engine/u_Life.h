@@ -4,15 +4,44 @@
 #include "u_Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+// One catalogue entry.
+class TFamousRule {
+  public:
+    std::string Name;
+    std::string Rule; // a rule text in the syntax of the entry's game
+    std::string Kind; // the built-in rules use "Exploding", "Chaotic", "Stable", "Collapsing"
+    std::string Info; // the description; line breaks are CR LF
+    bool IsUser = false;
+
+    // Stores the four texts trimmed, and the flag.
+    void SetData(const std::string& Name, const std::string& Rule, const std::string& Kind,
+                 const std::string& Info, bool IsUser);
+};
+
+constexpr int32_t GameCount = 4;
+constexpr int32_t MaxRulesPerGame = 51; // places 0 to 50
+
+// The catalogue, indexed by game 1 to 4 (row 0 is unused and stays empty) and place.
+// Places 0 to FamousRuleCount[Game] - 1 hold the game's rules in catalogue order,
+// built-in rules first; the other places hold free entries.
+extern TFamousRule* FamousRules[GameCount + 1][MaxRulesPerGame];
+extern int32_t FamousRuleCount[GameCount + 1];
+
 class TLife {
-public:
+  public:
     TGameType GameType = gtLife;
     bool AutoFit = false;
 
+    // Makes all 204 entries, points the catalogue at them and adds the built-in rules.
     TLife();
+    // The program keeps its one TLife to the end; a TLife that goes away empties the
+    // catalogue it made, so that nothing is left pointing at freed entries.
     virtual ~TLife();
+    TLife(const TLife&) = delete;
+    TLife& operator=(const TLife&) = delete;
 
     // --- Rule text routines (u_LifeRule.cpp) ---
     // Splits a digit rule into its survival, birth and third parts.
@@ -23,8 +52,29 @@ public:
     std::string FormatWeights(int32_t NW, int32_t NN, int32_t NE, int32_t WW, int32_t ME, int32_t EE,
                               int32_t SW, int32_t SS, int32_t SE, int32_t Colors, bool History) const;
 
-    // --- Catalogue and user rules file (u_Life.cpp) ---
+    // --- Catalogue (u_Life.cpp) ---
+    // Appends a rule to the game's catalogue; a full game (51 rules) takes no more.
+    void AddRule(TGameType Game, const std::string& Name, const std::string& Rule, const std::string& Kind,
+                 const std::string& Info, bool IsUser);
+    // Removes the rule at Index; the later rules move up. Any other index does nothing.
+    void DeleteRule(TGameType Game, int32_t Index);
+    // Sets the game without compiling the rule, and shows it.
     void SetGameType(TGameType Game);
+    // "Life", "Generations", "Weighted Life", "Vote for Life", or "???".
+    static std::string GameName(TGameType Game);
+
+    // --- User rules file "User.rul" (u_LifeUserRules.cpp) ---
+    // Adds the rules of the file as user rules. Called once at start-up: a file that
+    // cannot be read is reported in a message box and start-up goes on.
+    void LoadUserRules();
+    // Writes every user rule, keeping the previous file as "User.rul.BAK".
+    // Throws EInOutError when the file cannot be written.
+    void SaveUserRules() const;
+
+  private:
+    std::unique_ptr<TFamousRule[]> Entries;
+
+    void AddBuiltInRules(); // u_LifeBuiltIn.cpp
 };
 
 extern TLife* Life;

@@ -26,6 +26,7 @@ public:
     virtual void ShowFormCaption() = 0;
     virtual void UpdateSttBar(bool Full) = 0;
     virtual void SetStatusText(const std::string& Text) = 0; // the status field sttFldStatus
+    virtual std::string GetStatusText() const { return {}; } // its text, to be put back later
     virtual void ShowGameInfo() = 0;
     virtual void UpdateSelectionCommands() = 0;
     virtual void UpdateUndoCommands() = 0;
@@ -41,6 +42,8 @@ public:
     virtual std::string PgmDir() const = 0;
     virtual std::string LastDir() const = 0;
     virtual void SetLastDir(const std::string& Dir) = 0;
+    // The per-user data folder that keeps the user rules file; empty when there is none.
+    virtual std::string UserDataDir() const = 0;
     virtual void AddRecentFile(const std::string& Name) = 0;
 
     // The board paint box: its canvas (null when there is none) and its client size in pixels.

@@ -1,27 +1,257 @@
 #include "u_Undo.h"
 
+#include "MessageBox.h"
+#include "MessageLoop.h"
+#include "u_Board.h"
+#include "u_Life.h"
+#include "u_MainGlobals.h"
+#include "u_MainServices.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
 TUndo* Undo = nullptr;
+
+namespace {
+// The cells of a snapshot: for every block that holds live cells, in the order of the scan,
+// its column, its row, a flag byte, and a mask of its 100 cells in 13 bytes (bit I * 10 + J,
+// counted from the low bit of the first byte, for the cell at x offset I and y offset J). When
+// the flag is set, the states of the block's live cells follow in mask order, two to a byte,
+// low half first; a block whose cells are all in state 1 keeps no states. States run 0..8 and
+// fit in half a byte. A half-filled block takes 16 bytes, or 41 with mixed states.
+constexpr size_t HeaderBytes = 3;
+constexpr size_t MaskBytes = 13;
+constexpr uint8_t HasStates = 1;
+constexpr int32_t BlockCells = 100;
+
+TCellState BlockCell(const TBlob& Blob, int32_t K) {
+    return Blob.Cells[K / 10][K % 10];
+}
+
+void AppendBlock(TUndoCells& Cells, const TBlob& Blob, int32_t BI, int32_t BJ) {
+    const size_t Start = Cells.size();
+    Cells.resize(Start + HeaderBytes + MaskBytes, 0);
+    Cells[Start] = static_cast<uint8_t>(BI);
+    Cells[Start + 1] = static_cast<uint8_t>(BJ);
+    bool AllOnes = true;
+    for (int32_t K = 0; K < BlockCells; ++K) {
+        const TCellState State = BlockCell(Blob, K);
+        if (State == 0) continue;
+        Cells[Start + HeaderBytes + K / 8] |= static_cast<uint8_t>(1u << (K % 8));
+        AllOnes = AllOnes && State == 1;
+    }
+    if (AllOnes) return;
+    Cells[Start + 2] = HasStates;
+    bool LowHalf = true;
+    for (int32_t K = 0; K < BlockCells; ++K) {
+        const TCellState State = BlockCell(Blob, K);
+        if (State == 0) continue;
+        if (LowHalf)
+            Cells.push_back(State & 0x0F);
+        else
+            Cells.back() |= static_cast<uint8_t>((State & 0x0F) << 4);
+        LowHalf = !LowHalf;
+    }
+}
+
+// Calls Visit(X offset, Y offset, State) for every kept cell, in the order kept. An incomplete
+// block at the end is passed over.
+template <class TVisit> void ForEachCell(const TUndoCells& Cells, TVisit&& Visit) {
+    size_t Pos = 0;
+    while (Pos + HeaderBytes + MaskBytes <= Cells.size()) {
+        const int32_t BI = Cells[Pos], BJ = Cells[Pos + 1];
+        const bool States = Cells[Pos + 2] & HasStates;
+        const uint8_t* Mask = &Cells[Pos + HeaderBytes];
+        Pos += HeaderBytes + MaskBytes;
+        bool LowHalf = true;
+        for (int32_t K = 0; K < BlockCells; ++K) {
+            if (!((Mask[K / 8] >> (K % 8)) & 1)) continue;
+            TCellState State = 1;
+            if (States) {
+                if (Pos >= Cells.size()) return;
+                State = LowHalf ? Cells[Pos] & 0x0F : Cells[Pos++] >> 4;
+                LowHalf = !LowHalf;
+            }
+            Visit(10 * BI + K / 10, 10 * BJ + K % 10, State);
+        }
+        if (!LowHalf) ++Pos;
+    }
+}
+
+// The live cells of the board. Messages are processed before each block column, so a command
+// may change the lattice meanwhile: the columns stay those fixed at the start, the rows are
+// read afresh for each column, and blocks are reached through the fixed block grid.
+TUndoCells ScanCells() {
+    TUndoCells Cells;
+    const int32_t First = std::max(BlockBox.Left, 0);
+    const int32_t Columns = std::min(BlockBox.Right, TBoard::BlockLimit - 1) - First + 1;
+    for (int32_t C = 0; C < Columns; ++C) {
+        MainForm().SetStatusText(std::to_string(C * 100 / Columns) + "%");
+        ProcessMessages();
+        const int32_t Top = std::max(BlockBox.Top, 0);
+        const int32_t Bottom = std::min(BlockBox.Bottom, TBoard::BlockLimit - 1);
+        for (int32_t BJ = Top; BJ <= Bottom; ++BJ) {
+            const TBlob& Blob = Board->Block(First + C, BJ);
+            if (Blob.Count != 0) AppendBlock(Cells, Blob, First + C, BJ);
+        }
+    }
+    Cells.shrink_to_fit();
+    return Cells;
+}
+
+// Events whose snapshots are taken even when the last snapshot stored was of the same event.
+bool StoredAgainRightAfterItself(TUndoEvent Event) {
+    switch (Event) {
+    case ueRUN:
+    case ueRUNN:
+    case ueTIME:
+    case ueCYCL:
+    case ueRAND:
+    case ueRULE:
+    case ueOPEN:
+    case ueNEW:
+    case ueMANU:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 TUndo::TUndo() = default;
 
 TUndo::~TUndo() = default;
 
-// The history is not kept yet: the operations below store and restore nothing.
 void TUndo::SetEventEnabled(TUndoEvent Event, bool On) {
     if (Event >= 0 && Event < UndoEventCount) EventEnabled[Event] = On;
 }
+
 bool TUndo::GetEventEnabled(TUndoEvent Event) const {
     return Event >= 0 && Event < UndoEventCount && EventEnabled[Event];
 }
-bool TUndo::CanUndo() const { return false; }
-bool TUndo::CanRedo() const { return false; }
-bool TUndo::Snapshot(TUndoEvent) { return false; }
-void TUndo::Undo() {}
-void TUndo::Redo() {}
-void TUndo::UndoAll() {}
-void TUndo::Restore(int32_t, bool, bool) {}
-void TUndo::Clear() {}
-void TUndo::DeleteOldest() {}
+
+bool TUndo::CanUndo() const {
+    return (Count() > 1 && Current > 0) || (Count() == 1 && Current >= 0);
+}
+
+bool TUndo::CanRedo() const {
+    return Count() > 0 && Current < Count() - 1;
+}
+
+bool TUndo::Snapshot(TUndoEvent Event) {
+    if (!Board || !Enabled || Board->Population <= 0) return false;
+    LastWasUndo = Event == ueUNDO;
+    if (Count() > 0 &&
+        !(GetEventEnabled(Event) && (Event != LastEvent || StoredAgainRightAfterItself(Event))))
+        return false;
+    try {
+        LastEvent = Event;
+        // The entry is built aside and appended last: commands that run during the scan may
+        // store snapshots of their own or empty the history.
+        TUndoEntry Entry;
+        Entry.Event = Event;
+        const std::string OldStatus = MainForm().GetStatusText();
+        Entry.Cells = ScanCells();
+        MainForm().SetStatusText(OldStatus);
+        if (MaxUndoSteps > 0 && Count() >= MaxUndoSteps) DeleteOldest();
+        Entry.FileName = MainForm().FileName();
+        Entry.Generation = CycleNumber;
+        Entry.Population = Board->Population;
+        Entry.Size = Board->GetSize();
+        Entry.Game = Life->GameType;
+        Entry.Rule = Board->GetRuleString();
+        Items.push_back(std::move(Entry));
+        Current = Count() - 1;
+        MainForm().UpdateUndoCommands();
+        return true;
+    } catch (const std::bad_alloc&) {
+        ShowMessageBox("Memory low - restart the program!", "Undo allocation error", TMsgIcon::Error,
+                       TMsgButtons::Ok);
+        MainForm().SetIsRunning(false);
+        Clear();
+        MainForm().UpdateSttBar(true);
+        return false;
+    }
+}
+
+void TUndo::Undo() {
+    if (Current >= Count()) Current = Count() - 1;
+    if (Current > 0)
+        Restore(Current - 1, true, false);
+    else
+        Restore(0, true, true);
+}
+
+void TUndo::Redo() {
+    LastEvent = ueNone;
+    if (Current >= 0 && Current < Count() - 1) Restore(Current + 1, false, true);
+}
+
+void TUndo::UndoAll() {
+    if (Count() > 0) Restore(0, true, true);
+}
+
+void TUndo::Restore(int32_t Index, bool SnapshotFirst, bool NoShift) {
+    const bool Known = Index >= 0 && Index < Count();
+    const bool TakeSnapshot = SnapshotFirst && !LastWasUndo;
+    // The entry wanted once the snapshot below is stored, copied now: that snapshot processes
+    // messages, and it or a command run meanwhile may push entries out or empty the list.
+    // Entries are found again afterwards by their running numbers.
+    const int32_t KeptIndex = TakeSnapshot && !NoShift ? std::min(Index + 1, Count() - 1) : Index;
+    const int64_t KeptSerial = FirstSerial + KeptIndex;
+    TUndoEntry Kept;
+    if (Known) Kept = Items[KeptIndex];
+    int64_t Serial = FirstSerial + Index;
+    if (TakeSnapshot && Snapshot(ueUNDO) && !NoShift)
+        Serial = std::min<int64_t>(Serial + 1, FirstSerial + Count() - 1);
+    LastEvent = ueNone;
+    if (Known && Count() > 0) {
+        // An entry pushed out at the step limit is restored from its copy, and the oldest entry
+        // left becomes the current one.
+        const int64_t Place = Serial - FirstSerial;
+        const bool Listed = Place >= 0 && Place < Count();
+        const TUndoEntry Entry = Listed && Serial != KeptSerial ? Items[Place] : std::move(Kept);
+        RestoreEntry(Entry);
+        Current = static_cast<int32_t>(std::clamp<int64_t>(Place, 0, Count() - 1));
+        Board->Redraw(rfCells | rfBounds);
+    }
+    MainForm().UpdateUndoCommands();
+}
+
+void TUndo::RestoreEntry(const TUndoEntry& Entry) {
+    Board->SetSize(Entry.Size);
+    CycleNumber = Entry.Generation;
+    MainForm().SetFileName(Entry.FileName, false);
+    Board->ClearCells();
+    // The lattice is empty now, so compiling the rule takes no snapshot of its own.
+    Life->SetGameType(Entry.Game);
+    Board->SetRuleString(Entry.Rule);
+    const int32_t MinCoord = Board->MinCoord;
+    ForEachCell(Entry.Cells, [MinCoord](int32_t DX, int32_t DY, TCellState State) {
+        Board->SetCell(MinCoord + DX, MinCoord + DY, State);
+    });
+}
+
+void TUndo::Clear() {
+    LastEvent = ueNone;
+    FirstSerial += Count();
+    while (!Items.empty())
+        Items.pop_back();
+    Current = -1;
+    MainForm().UpdateUndoCommands();
+}
+
+void TUndo::DeleteOldest() {
+    if (Items.empty()) return;
+    Items.erase(Items.begin());
+    ++FirstSerial;
+    if (Items.empty())
+        Current = -1;
+    else if (Current >= Count())
+        Current = Count() - 1;
+    MainForm().UpdateUndoCommands();
+}
 
 const char* UndoEventCode(TUndoEvent Event) {
     static const char* const Codes[UndoEventCount] = {"RUN",  "RUN1", "RUNN", "TIME", "CYCL", "EDIT", "SELE",

@@ -27,6 +27,10 @@ constexpr TUndoEvent ueNEW = 12;
 constexpr TUndoEvent ueMANU = 13;
 constexpr int32_t UndoEventCount = 14;
 
+// The live cells of a snapshot, block by block in the lattice's scan order; the form is
+// described in u_Undo.cpp.
+using TUndoCells = std::vector<uint8_t>;
+
 // One snapshot of the whole pattern.
 struct TUndoEntry {
     TUndoEvent Event = ueNone;
@@ -34,13 +38,13 @@ struct TUndoEntry {
     int32_t Generation = 0;
     int32_t Population = 0;
     int32_t Size = 0;
-    std::string Cells; // the live cells; see u_Undo.cpp for the form they are kept in
+    TUndoCells Cells;
     TGameType Game = gtLife;
     std::string Rule;
 };
 
 class TUndo {
-public:
+  public:
     int32_t MaxUndoSteps = 200;
     bool Enabled = true;
     bool ResetOnNew = false;
@@ -67,6 +71,13 @@ public:
     void Restore(int32_t Index, bool SnapshotFirst, bool NoShift);
     void Clear();
     void DeleteOldest();
+
+  private:
+    // The running number of Items[0]: every entry keeps its number while it stays in the
+    // history, so Restore can find the entry it was asked for after its own snapshot.
+    int64_t FirstSerial = 0;
+
+    void RestoreEntry(const TUndoEntry& Entry);
 };
 
 // The code of an event as the settings store names it ("RUN", "RUN1", ...); empty for none.

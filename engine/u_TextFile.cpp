@@ -1,0 +1,105 @@
+#include "u_TextFile.h"
+
+#include "u_IOError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The error of the last failed C library call.
+std::error_code LastError() {
+    return errno ? std::error_code(errno, std::generic_category())
+                 : std::make_error_code(std::errc::io_error);
+}
+
+// Creates a new file next to Target under a name nobody else uses; "x" never opens
+// an existing file, so another copy of the program saving at the same time keeps its own.
+std::FILE* CreateTempFile(const fs::path& Target, fs::path& Temp) {
+    std::random_device Device;
+    for (int Attempt = 0;; ++Attempt) {
+        char Suffix[16];
+        std::snprintf(Suffix, sizeof Suffix, ".%08x.tmp", static_cast<unsigned>(Device()));
+        Temp = Target;
+        Temp += Suffix;
+        errno = 0;
+        if (std::FILE* F = std::fopen(Temp.c_str(), "wbx")) return F;
+        if (errno != EEXIST || Attempt == 100) throw EInOutError(Target.string(), LastError());
+    }
+}
+} // namespace
+
+std::string ReadFileBytes(const fs::path& Path) {
+    errno = 0;
+    std::FILE* F = std::fopen(Path.c_str(), "rb");
+    if (!F) throw EInOutError(Path.string(), LastError());
+    std::string Bytes;
+    char Buffer[65536];
+    size_t Got;
+    errno = 0;
+    while ((Got = std::fread(Buffer, 1, sizeof Buffer, F)) > 0)
+        Bytes.append(Buffer, Got);
+    const bool Failed = std::ferror(F);
+    const std::error_code Error = LastError();
+    std::fclose(F);
+    if (Failed) throw EInOutError(Path.string(), Error);
+    return Bytes;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& Text) {
+    const std::string_view All(Text.data(), std::min(Text.find('\x1a'), Text.size()));
+    std::vector<std::string> Lines;
+    size_t Start = 0;
+    while (Start < All.size()) {
+        const size_t End = std::min(All.find('\r', Start), All.size());
+        Lines.emplace_back(All.substr(Start, End - Start));
+        Start = End + 1;
+        if (Start < All.size() && All[Start] == '\n') ++Start;
+    }
+    return Lines;
+}
+
+std::string Trim(const std::string& Text) {
+    const auto Blank = [](char C) { return static_cast<unsigned char>(C) <= 32; };
+    const auto First = std::find_if_not(Text.begin(), Text.end(), Blank);
+    const auto Last = std::find_if_not(Text.rbegin(), std::make_reverse_iterator(First), Blank).base();
+    return std::string(First, Last);
+}
+
+std::string JoinTextLines(const std::vector<std::string>& Lines) {
+    std::string Text;
+    for (const std::string& Line : Lines)
+        Text += Line + "\r\n";
+    return Text;
+}
+
+void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBackup) {
+    fs::path Temp;
+    std::FILE* F = CreateTempFile(Target, Temp);
+    errno = 0;
+    const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), F) == Bytes.size();
+    std::error_code Error = LastError();
+    const bool Closed = std::fclose(F) == 0;
+    if (Written && !Closed) Error = LastError();
+    std::error_code Ignored;
+    if (!Written || !Closed) {
+        fs::remove(Temp, Ignored);
+        throw EInOutError(Target.string(), Error);
+    }
+    if (KeepBackup) {
+        // A copy rather than a move, so that Target exists at every moment.
+        fs::path Backup = Target;
+        Backup += ".BAK";
+        fs::remove(Backup, Ignored);
+        fs::copy_file(Target, Backup, Ignored);
+    }
+    fs::rename(Temp, Target, Error);
+    if (Error) {
+        fs::remove(Temp, Ignored);
+        throw EInOutError(Target.string(), Error);
+    }
+}

@@ -1,0 +1,290 @@
+#include "EngineFixture.h"
+#include "u_IOError.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TUserRule {
+    TGameType Game;
+    std::string Name, Rule, Kind, Info;
+    bool operator==(const TUserRule&) const = default;
+};
+
+void PrintTo(const TUserRule& R, std::ostream* Out) {
+    *Out << "{" << int(R.Game) << ", \"" << R.Name << "\", \"" << R.Rule << "\", \"" << R.Kind << "\", \""
+         << R.Info << "\"}";
+}
+
+// The user rules of the catalogue, game by game.
+std::vector<TUserRule> UserRules() {
+    std::vector<TUserRule> Out;
+    for (TGameType Game = 1; Game <= GameCount; ++Game)
+        for (int32_t I = 0; I < FamousRuleCount[Game]; ++I) {
+            const TFamousRule& R = *FamousRules[Game][I];
+            if (R.IsUser) Out.push_back({Game, R.Name, R.Rule, R.Kind, R.Info});
+        }
+    return Out;
+}
+
+void WriteBytes(const fs::path& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+}
+
+std::string ReadBytes(const fs::path& Path) {
+    std::ostringstream Out;
+    Out << std::ifstream(Path, std::ios::binary).rdbuf();
+    return Out.str();
+}
+
+const std::string Header = "// Tessra User rules file\r\n"
+                           "//\r\n"
+                           "// Syntax:\r\n"
+                           "//   #GAME - one of: Life, Generations, Vote for Life, Weighted Life\r\n"
+                           "//   #RULE - rule expressed as a string\r\n"
+                           "//   #NAME - any name of the rule\r\n"
+                           "//   #KIND - rule nature, usu. one of: Exploding, Chaotic, Stable, Collapsing\r\n"
+                           "//   #INFO - the rule descrition. There is no limit of the line length.\r\n"
+                           "//\r\n"
+                           "// Found an interesting rule? Please send it to us, and it may\r\n"
+                           "// become one of the built-in rules of a later release.\r\n"
+                           "//\r\n";
+} // namespace
+
+class UserRulesFile : public EngineFixture {
+  protected:
+    fs::path Root, UserDir, PgmDir;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
+        Root = fs::temp_directory_path() / ("tessra-" + std::string(Test->name()));
+        fs::remove_all(Root);
+        UserDir = Root / "user";
+        PgmDir = Root / "program";
+        fs::create_directories(UserDir);
+        fs::create_directories(PgmDir);
+        Main.UserDir = UserDir.string() + "/";
+        Main.ProgramDir = PgmDir.string() + "/";
+    }
+    void TearDown() override {
+        fs::remove_all(Root);
+        EngineFixture::TearDown();
+    }
+
+    // The built-in rules alone, as at the next start.
+    void FreshCatalogue() {
+        OwnLife = std::make_unique<TLife>();
+        Life = OwnLife.get();
+    }
+
+    // Reads Bytes as the user's file into the catalogue.
+    std::vector<TUserRule> Load(const std::string& Bytes) {
+        WriteBytes(UserDir / "User.rul", Bytes);
+        Life->LoadUserRules();
+        return UserRules();
+    }
+
+    std::vector<std::string> FolderContents(const fs::path& Folder) const {
+        std::vector<std::string> Names;
+        for (const auto& Entry : fs::directory_iterator(Folder))
+            Names.push_back(Entry.path().filename());
+        std::sort(Names.begin(), Names.end());
+        return Names;
+    }
+};
+
+TEST_F(UserRulesFile, ReaderFollowsTheKeywordRules) {
+    struct TCase {
+        const char* What;
+        std::string Text;
+        std::vector<TUserRule> Expected;
+    };
+    const TCase Cases[] = {
+        {"a full entry, blanks trimmed",
+         "//\r\n#GAME Life\r\n#RULE  23/36 \r\n#NAME  Mine\t\r\n#KIND Stable\r\n#INFO Some text\r\n",
+         {{1, "Mine", "23/36", "Stable", "Some text"}}},
+        {"keywords and game names in any letter case",
+         "#game generations\r\n#rule 2/2/3\r\n#GaMe vOtE fOr LiFe\r\n#RuLe 456\r\n#Game weighted life\r\n"
+         "#RULE NW1\r\n",
+         {{2, "", "2/2/3", "", ""}, {3, "", "NW1", "", ""}, {4, "", "456", "", ""}}},
+        {"no blank before the name, or no game's name: Life",
+         "#GAMEGenerations\r\n#RULE 1/1\r\n#GAME Chess\r\n#RULE 2/2\r\n",
+         {{1, "", "1/1", "", ""}, {1, "", "2/2", "", ""}}},
+        {"a name before the game line still names the entry",
+         "#NAME Early\r\n#GAME Generations\r\n#RULE 2/2/3\r\n",
+         {{2, "Early", "2/2/3", "", ""}}},
+        {"a blank rule adds nothing",
+         "#GAME Life\r\n#NAME Nothing\r\n#RULE   \r\n#GAME Life\r\n#RULE 3/3\r\n",
+         {{1, "Nothing", "3/3", "", ""}}},
+        {"empty values give ???, missing lines stay empty",
+         "#RULE 1/1\r\n#NAME\r\n#KIND  \r\n#GAME Life\r\n#RULE 2/2\r\n",
+         {{1, "???", "1/1", "???", ""}, {1, "", "2/2", "", ""}}},
+        {"#INFO lines add up",
+         "#RULE 1/1\r\n#INFO a\r\n#INFO b\r\n#GAME Life\r\n#RULE 2/2\r\n#INFO\r\n#INFO x\r\n",
+         {{1, "", "1/1", "", "a b"}, {1, "", "2/2", "", "??? x"}}},
+        {"later lines replace the rule, name and kind",
+         "#RULE 1/1\r\n#NAME A\r\n#KIND K\r\n#RULE 2/2\r\n#NAME B\r\n#KIND L\r\n",
+         {{1, "B", "2/2", "L", ""}}},
+        {"\\n becomes a line break, two side by side two of them",
+         "#RULE 1/1\r\n#INFO one\\ntwo\\n\\nthree\r\n",
+         {{1, "", "1/1", "", "one\r\ntwo\r\n\r\nthree"}}},
+        {"keywords are prefixes; other lines are ignored",
+         "garbage\r\n#RULES 1/1\r\n #RULE 2/2\r\n",
+         {{1, "", "S 1/1", "", ""}}},
+        {"a carriage return alone ends a line", "#RULE 1/1\r#NAME Cr\r", {{1, "Cr", "1/1", "", ""}}},
+        {"line feeds alone do not end lines", "#RULE 1/1\n#NAME Lf\n", {{1, "", "1/1\n#NAME Lf", "", ""}}},
+        {"byte 26 ends the text",
+         std::string("#RULE 1/1\r\n\x1a#NAME Late\r\n#RULE 2/2\r\n"),
+         {{1, "", "1/1", "", ""}}},
+        {"no entry at all", "// comments only\r\n", {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        FreshCatalogue();
+        Life->GameType = gtGenerations;
+        EXPECT_EQ(Load(Case.Text), Case.Expected);
+        EXPECT_EQ(Life->GameType, gtGenerations); // reading never changes the current game
+        EXPECT_TRUE(Boxes.Shown.empty());
+    }
+}
+
+TEST_F(UserRulesFile, UserRulesFollowTheBuiltInRulesOfTheirGame) {
+    Load("#GAME Vote for Life\r\n#RULE 1\r\n#NAME First\r\n#GAME Vote for Life\r\n#RULE 2\r\n#NAME "
+         "Second\r\n");
+    ASSERT_EQ(FamousRuleCount[4], 6);
+    EXPECT_EQ(FamousRules[4][3]->Name, "Vote");
+    EXPECT_EQ(FamousRules[4][4]->Name, "First");
+    EXPECT_EQ(FamousRules[4][5]->Name, "Second");
+}
+
+TEST_F(UserRulesFile, WritesTheHeaderAndOneGroupPerUserRuleInGameOrder) {
+    Life->AddRule(gtWeightedLife, "W", "NW1,NN1", "Stable", "", true);
+    Life->AddRule(gtLife, "Two lines", "1/1", "Chaotic", "first\r\nsecond", true);
+    Life->AddRule(gtLife, "Odd", "2/2", "???", "has \\n inside", true);
+    Life->SaveUserRules();
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"), Header +
+                                                   "//\r\n#GAME Life\r\n#RULE 1/1\r\n#NAME Two lines\r\n"
+                                                   "#KIND Chaotic\r\n#INFO first\\nsecond\r\n"
+                                                   "//\r\n#GAME Life\r\n#RULE 2/2\r\n#NAME Odd\r\n"
+                                                   "#KIND ???\r\n#INFO has \\n inside\r\n"
+                                                   "//\r\n#GAME Weighted Life\r\n#RULE NW1,NN1\r\n#NAME W\r\n"
+                                                   "#KIND Stable\r\n#INFO \r\n");
+
+    FreshCatalogue();
+    Life->LoadUserRules();
+    const std::vector<TUserRule> Expected = {{1, "Two lines", "1/1", "Chaotic", "first\r\nsecond"},
+                                             {1, "Odd", "2/2", "???", "has \r\n inside"},
+                                             {3, "W", "NW1,NN1", "Stable", "???"}};
+    EXPECT_EQ(UserRules(), Expected); // an empty text written comes back as ???
+}
+
+TEST_F(UserRulesFile, SavingTwiceKeepsThePreviousFileAsBackup) {
+    Life->SaveUserRules();
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"), Header);
+    EXPECT_FALSE(fs::exists(UserDir / "User.rul.BAK"));
+
+    Life->AddRule(gtGenerations, "G", "2/2/3", "Stable", "i", true);
+    Life->SaveUserRules();
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul.BAK"), Header);
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"),
+              Header + "//\r\n#GAME Generations\r\n#RULE 2/2/3\r\n#NAME G\r\n#KIND Stable\r\n#INFO i\r\n");
+    EXPECT_EQ(FolderContents(UserDir), (std::vector<std::string>{"User.rul", "User.rul.BAK"}));
+}
+
+TEST_F(UserRulesFile, AFullGameDropsTheRestAndSavesWhatItHolds) {
+    std::string Text;
+    for (int I = 1; I <= 40; ++I)
+        Text += "#GAME Life\r\n#RULE " + std::to_string(I) + "/3\r\n";
+    Load(Text);
+    ASSERT_EQ(FamousRuleCount[1], 51);
+    EXPECT_EQ(FamousRules[1][19]->Rule, "1/3");
+    EXPECT_EQ(FamousRules[1][50]->Rule, "32/3");
+
+    Life->SaveUserRules();
+    const std::string Saved = ReadBytes(UserDir / "User.rul");
+    size_t Groups = 0;
+    for (size_t At = Saved.find("#GAME Life"); At != std::string::npos; At = Saved.find("#GAME Life", At + 1))
+        ++Groups;
+    EXPECT_EQ(Groups, 32u);
+    EXPECT_NE(Saved.find("#RULE 32/3\r\n"), std::string::npos);
+    EXPECT_EQ(Saved.find("#RULE 33/3\r\n"), std::string::npos);
+}
+
+TEST_F(UserRulesFile, BeforeTheFirstSaveTheFileBesideTheProgramIsRead) {
+    const std::string Old = "#GAME Life\r\n#RULE 1/1\r\n#NAME Old\r\n";
+    WriteBytes(PgmDir / "User.rul", Old);
+    Life->LoadUserRules();
+    EXPECT_EQ(UserRules(), (std::vector<TUserRule>{{1, "Old", "1/1", "", ""}}));
+
+    // Saving moves the rules to the user's folder and leaves the program's file alone.
+    Life->SaveUserRules();
+    EXPECT_TRUE(fs::exists(UserDir / "User.rul"));
+    EXPECT_EQ(ReadBytes(PgmDir / "User.rul"), Old);
+
+    // From then on the user's file wins.
+    WriteBytes(UserDir / "User.rul", "#RULE 2/2\r\n#NAME New\r\n");
+    FreshCatalogue();
+    Life->LoadUserRules();
+    EXPECT_EQ(UserRules(), (std::vector<TUserRule>{{1, "New", "2/2", "", ""}}));
+}
+
+TEST_F(UserRulesFile, WithoutAUserFolderTheProgramFolderIsUsed) {
+    Main.UserDir.clear();
+    Life->AddRule(gtLife, "P", "1/1", "K", "I", true);
+    Life->SaveUserRules();
+    EXPECT_TRUE(fs::exists(PgmDir / "User.rul"));
+    FreshCatalogue();
+    Life->LoadUserRules();
+    EXPECT_EQ(UserRules(), (std::vector<TUserRule>{{1, "P", "1/1", "K", "I"}}));
+}
+
+TEST_F(UserRulesFile, AMissingFileIsNoError) {
+    Life->LoadUserRules();
+    EXPECT_TRUE(UserRules().empty());
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(UserRulesFile, SavingCreatesTheUserFolder) {
+    Main.UserDir = (Root / "new" / "folder").string() + "/";
+    Life->SaveUserRules();
+    EXPECT_EQ(ReadBytes(Root / "new" / "folder" / "User.rul"), Header);
+}
+
+TEST_F(UserRulesFile, AFolderThatCannotBeMadeIsAnError) {
+    WriteBytes(Root / "plain", "a file, not a folder");
+    Main.UserDir = (Root / "plain" / "sub").string() + "/";
+    EXPECT_THROW(Life->SaveUserRules(), EInOutError);
+    EXPECT_EQ(ReadBytes(Root / "plain"), "a file, not a folder");
+}
+
+TEST_F(UserRulesFile, AFailedSaveLeavesWhatWasThere) {
+    // A folder where the file should go: the new file cannot take its place.
+    fs::create_directory(UserDir / "User.rul");
+    WriteBytes(UserDir / "User.rul" / "keep", "x");
+    try {
+        Life->SaveUserRules();
+        FAIL() << "no error";
+    } catch (const EInOutError& Error) {
+        EXPECT_NE(std::string(Error.what()).find("User.rul"), std::string::npos);
+        EXPECT_TRUE(Error.ErrorCode);
+    }
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul" / "keep"), "x");
+    EXPECT_EQ(FolderContents(UserDir), std::vector<std::string>{"User.rul"}); // no temporary file left
+}
+
+TEST_F(UserRulesFile, AFileThatCannotBeReadIsShownAndStartUpGoesOn) {
+    fs::create_directory(UserDir / "User.rul");
+    EXPECT_NO_THROW(Life->LoadUserRules());
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Error);
+    EXPECT_EQ(Boxes.Shown[0].Buttons, TMsgButtons::Ok);
+    EXPECT_NE(Boxes.Shown[0].Text.find("User.rul"), std::string::npos);
+    EXPECT_EQ(FamousRuleCount[1], 19);
+    EXPECT_TRUE(UserRules().empty());
+}
