@@ -3,11 +3,11 @@
 #include "BusyCursor.h"
 #include "MessageBox.h"
 #include "u_Board.h"
-#include "u_InOutFile.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
 #include "u_Selection.h"
+#include "u_TextFile.h"
 #include "u_Undo.h"
 #include "uKVStrings.h"
 
@@ -49,37 +49,21 @@ std::string UpperCase(std::string Text) {
     return Text;
 }
 
-// The whole file; a byte 26 ends the text.
-std::string ReadWholeText(const std::string& FileName) {
-    std::string Text = ReadInputText(OpenInputFile(FileName).get());
-    const std::size_t Eof = Text.find('\x1a');
-    if (Eof != std::string::npos) Text.resize(Eof);
-    return Text;
-}
-
 // Lines end at a carriage return, a line feed right after it belonging to the line end.
 // A first line that holds line feeds is a file of bare line feeds: it is split at them,
 // and the rest of the text after the first carriage return is left unread.
-void SplitText(const std::string& Text, std::vector<std::string>& Lines) {
-    std::size_t Pos = 0;
-    bool First = true;
-    while (Pos < Text.size()) {
-        const std::size_t Cr = std::min(Text.find('\r', Pos), Text.size());
-        const std::string Line = Text.substr(Pos, Cr - Pos);
-        if (First && Line.find('\n') != std::string::npos) {
-            std::size_t Start = 0, Lf;
-            while ((Lf = Line.find('\n', Start)) != std::string::npos) {
-                Lines.push_back(Line.substr(Start, Lf - Start));
-                Start = Lf + 1;
-            }
-            if (Start < Line.size()) Lines.push_back(Line.substr(Start));
-            return;
-        }
-        Lines.push_back(Line);
-        First = false;
-        Pos = Cr + 1;
-        if (Pos < Text.size() && Text[Pos] == '\n') ++Pos;
+std::vector<std::string> ReadTextLines(const std::string& FileName) {
+    std::vector<std::string> Lines = SplitTextLines(ReadFileBytes(FileName));
+    if (Lines.empty() || Lines[0].find('\n') == std::string::npos) return Lines;
+    const std::string First = Lines[0];
+    Lines.clear();
+    std::size_t Start = 0, Lf;
+    while ((Lf = First.find('\n', Start)) != std::string::npos) {
+        Lines.push_back(First.substr(Start, Lf - Start));
+        Start = Lf + 1;
     }
+    if (Start < First.size()) Lines.push_back(First.substr(Start));
+    return Lines;
 }
 
 // Sets a flag for the lifetime of the guard, also when an error leaves early.
@@ -94,13 +78,6 @@ private:
     bool& Flag;
 };
 } // namespace
-
-std::string TrimLine(const std::string& Line) {
-    std::size_t First = 0, Last = Line.size();
-    while (First < Last && static_cast<unsigned char>(Line[First]) <= 32) ++First;
-    while (Last > First && static_cast<unsigned char>(Line[Last - 1]) <= 32) --Last;
-    return Line.substr(First, Last - First);
-}
 
 int32_t AddDigit(int32_t Count, char Digit) {
     const int64_t N = int64_t{Count} * 10 + (Digit - '0');
@@ -171,7 +148,7 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
     std::exception_ptr Error;
     {
         TBusyCursor Busy;
-        FileName = TrimLine(FileName);
+        FileName = Trim(FileName);
         try {
             if (FromList || ReadFileLines(FileName, ShowErrors)) ReadWithFallback();
         } catch (...) {
@@ -256,14 +233,14 @@ bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
         ReadProLifeFile(FileName);
         return false;
     }
-    SplitText(ReadWholeText(FileName), Lines);
+    Lines = ReadTextLines(FileName);
     return true;
 }
 
 TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
     auto First = std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
     if (First == Lines.end()) return TPatternFormat::None;
-    const std::string T = TrimLine(*First);
+    const std::string T = Trim(*First);
     static const std::pair<const char*, TPatternFormat> Keywords[] = {
         {"#Tessra 1.0", TPatternFormat::Tvx}, {"#Life 1.05", TPatternFormat::Life105},
         {"#Life 1.06", TPatternFormat::Life106}, {"x", TPatternFormat::Rle}, {"//", TPatternFormat::Tsq}};
@@ -272,7 +249,7 @@ TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
     // Most RLE files open with "#N", "#O" and "#C" lines before their header.
     if (!T.empty() && T[0] == '#') {
         for (auto L = First; L != Lines.end(); ++L) {
-            const std::string U = TrimLine(*L);
+            const std::string U = Trim(*L);
             if (!U.empty() && U[0] != '#') return StartsText(U, "x") ? TPatternFormat::Rle : TPatternFormat::None;
         }
     }

@@ -72,9 +72,6 @@ private:
 // The reader picked by the first non-empty line of Lines, before any fallback.
 TPatternFormat DetectFormat(const std::vector<std::string>& Lines);
 
-// Line with the characters up to code 32 removed at both ends.
-std::string TrimLine(const std::string& Line);
-
 // A run count or a position moved on by one; both stop at the 32-bit limit instead of
 // overflowing, which keeps every cell past it out of the 16-bit buffer.
 int32_t AddDigit(int32_t Count, char Digit);

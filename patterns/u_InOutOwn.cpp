@@ -7,6 +7,7 @@
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
 #include "u_Selection.h"
+#include "u_TextFile.h"
 #include "uKVStrings.h"
 
 #include <array>
@@ -44,7 +45,7 @@ bool TInOut::ReadTvxLines() {
     const int32_t Start = CellCount;
     int32_t X = 0, Y = 0, N = 0;
     for (const std::string& Raw : Lines) {
-        const std::string L = TrimLine(Raw);
+        const std::string L = Trim(Raw);
         if (L.empty()) continue;
         if (StartsText(L, "#N")) {
             GameType = gtLife;
@@ -54,7 +55,7 @@ bool TInOut::ReadTvxLines() {
         } else if (StartsText(L, "#GAME")) {
             GameType = gtLife;
             for (TGameType T : {gtLife, gtGenerations, gtVoteForLife, gtWeightedLife})
-                if (StartsText(L, "#GAME " + Life->GameName(T))) {
+                if (StartsText(L, "#GAME " + TLife::GameName(T))) {
                     GameType = T;
                     break;
                 }
@@ -101,7 +102,7 @@ bool TInOut::ReadTvxLines() {
 void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
     Lines.clear();
     Lines.push_back("#Tessra 1.0");
-    Lines.push_back("#GAME " + Life->GameName(Life->GameType));
+    Lines.push_back("#GAME " + TLife::GameName(Life->GameType));
     Lines.push_back("#RULE " + Board->GetRuleString());
     if (SaveBSize) {
         const std::string Size = std::to_string(Board->GetSize());
@@ -146,7 +147,7 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
 bool TInOut::ReadTsqLines() {
     const int32_t Start = CellCount;
     for (const std::string& Raw : Lines) {
-        const std::string L = TrimLine(Raw);
+        const std::string L = Trim(Raw);
         if (L.empty() || L.compare(0, 2, "//") == 0) continue;
         const std::size_t P = L.find(',');
         if (P == std::string::npos || P == 0) continue;

@@ -1,6 +1,7 @@
 #include "PatternFixture.h"
 
 #include "BusyCursor.h"
+#include "MessageLoop.h"
 #include "u_IOError.h"
 
 #include <unistd.h>
@@ -46,7 +47,6 @@ TEST(InOutText, CountsSaturateInsteadOfOverflowing) {
     EXPECT_EQ(N, 2147483647);
     EXPECT_EQ(Advance(2147483000, N), 2147483647);
     EXPECT_EQ(AddDigit(12, '3'), 123);
-    EXPECT_EQ(TrimLine(" \t x y\r\x01"), "x y");
 }
 
 TEST(InOutText, FilterListsEveryFormat) {
@@ -319,6 +319,7 @@ TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
     }
     EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{1, 1, 1}}));
     EXPECT_TRUE(Main.RecentFiles.empty());
+    EXPECT_EQ(Undo->Count(), 0);
 }
 
 TEST_F(InOutOpen, FromListParsesTheLinesGiven) {
@@ -358,34 +359,41 @@ TEST_F(InOutOpen, InputErrorsReachTheCallerAfterTheCleanup) {
     EXPECT_TRUE(InOut->OpenLifeFile(WriteLines("ok.tvx", {"#Tessra 1.0", "#L A"}), true, true, false));
 }
 
-namespace {
-// A main window whose file-name service tries to open and parse while an open is applied,
-// as a command run during the OPEN snapshot's message processing would.
-class TReenteringServices : public THeadlessServices {
-public:
-    std::string Second;
-    bool NestedOpen = true, NestedParse = true;
-    void SetFileName(const std::string& Name, bool SelectInList) override {
-        THeadlessServices::SetFileName(Name, SelectInList);
-        if (Second.empty()) return;
+TEST_F(InOutOpen, AnOpenDuringAnotherOpenIsRefused) {
+    // The OPEN snapshot processes messages; a command run there must not reach the buffer.
+    Board->SetCell(100, 100, 1);
+    const std::string Second = WriteLines("second.tsq", {"// Pallum data file", "5,5", "6,6"});
+    int Calls = 0;
+    bool NestedParse = true, NestedOpen = true;
+    SetMessageProcessor([&] {
+        if (Calls++) return;
         InOut->Lines = {"// Pallum data file", "9,9"};
         NestedParse = InOut->ParseLines();
         NestedOpen = InOut->OpenLifeFile(Second, true, true, false);
-        Second.clear();
-    }
-};
-} // namespace
-
-TEST_F(InOutOpen, AnOpenDuringAnotherOpenIsRefused) {
-    TReenteringServices Services;
-    SetMainForm(&Services);
-    Services.Second = WriteLines("second.tsq", {"// Pallum data file", "5,5", "6,6"});
+    });
     const std::string First = Tvx("first.tvx", {}, {"3A", "$A"});
-    EXPECT_TRUE(InOut->OpenLifeFile(First, true, true, false));
-    EXPECT_FALSE(Services.NestedParse);
-    EXPECT_FALSE(Services.NestedOpen);
-    EXPECT_EQ(Services.CurrentFileName, First);
+    const bool Opened = InOut->OpenLifeFile(First, true, true, false);
+    SetMessageProcessor(nullptr);
+    EXPECT_TRUE(Opened);
+    EXPECT_GE(Calls, 1);
+    EXPECT_FALSE(NestedParse);
+    EXPECT_FALSE(NestedOpen);
+    EXPECT_EQ(Main.CurrentFileName, First);
     EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{-1, -1, 1}, {-1, 0, 1}, {0, -1, 1}, {1, -1, 1}}));
-    EXPECT_EQ(Services.Sounds, Lines{"SND_OPEN"});
-    SetMainForm(&Main);
+    EXPECT_EQ(Main.Sounds, Lines{"SND_OPEN"});
+    EXPECT_TRUE(Boxes.Shown.empty());
+    // Once it is over, opening works again.
+    EXPECT_TRUE(InOut->OpenLifeFile(Second, true, true, false));
+}
+
+TEST_F(InOutOpen, SnapshotsThePresentPatternFirstAndResetsTheHistoryWhenAsked) {
+    Board->SetCell(7, 7, 1);
+    EXPECT_TRUE(InOut->OpenLifeFile(Tvx("a.tvx", {}, {"2A"}), true, true, false));
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Event, ueOPEN);
+    EXPECT_EQ(Undo->Items[0].Population, 1);
+    EXPECT_EQ(Undo->Items[0].FileName, "Noname.tvx");
+    Undo->ResetOnNew = true;
+    EXPECT_TRUE(InOut->OpenLifeFile(Tvx("b.tvx", {}, {"3A"}), true, true, false));
+    EXPECT_EQ(Undo->Count(), 0);
 }
