@@ -215,9 +215,17 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
 }
 
 void TInOut::ApplyAsInsert(const TRect& R) {
+    // The selection clips its rectangle to the board, so the pattern is first laid at the
+    // board's top-left corner: a pattern that fits the board then keeps all its cells,
+    // wherever its own coordinates lie.
+    const int32_t DX = Board->MinCoord - R.Left, DY = Board->MinCoord - R.Top;
     Selection->ClearCells();
-    Selection->SetRect(R);
-    for (int32_t I = 1; I <= CellCount; ++I) Selection->AddCell(Cells[I].x, Cells[I].y, Cells[I].State);
+    Selection->SetRect({R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY});
+    for (int32_t I = 1; I <= CellCount; ++I) {
+        const int32_t X = Cells[I].x + DX, Y = Cells[I].y + DY;
+        if (Board->InBoard(X, Y))
+            Selection->AddCell(static_cast<int16_t>(X), static_cast<int16_t>(Y), Cells[I].State);
+    }
     Selection->MoveTo({Board->ViewLeft + 5, Board->ViewTop + 5}, false);
     MainForm().cmdModeMarkClick();
 }

@@ -74,6 +74,15 @@ TEST_F(InOutTvxWrite, AlternatingCellsFillLinesOfExactlySeventy) {
     EXPECT_EQ(Body.back(), "#L A.A.A.A.A.A.A.A.A.A");
 }
 
+TEST_F(InOutTvxWrite, FromTheFloatingSelectionStartsAtTheRectanglesTopLeft) {
+    Selection->SetRect({10, 10, 14, 13});
+    Selection->AddCell(11, 12, 1);
+    Selection->AddCell(12, 12, 2);
+    Board->SetCell(10, 10, 1); // the board's cells are not written
+    InOut->WriteTvxLines(Selection->Rect, false);
+    EXPECT_EQ(InOut->Lines.back(), "#L $$.AB");
+}
+
 // --- TVX reader ---
 
 using InOutTvxRead = PatternFixture;

@@ -293,6 +293,18 @@ TEST_F(InOutOpen, InsertFillsTheFloatingSelectionAndKeepsTheBoard) {
     EXPECT_EQ(Main.DescriptionHintUpdates, 1);
 }
 
+TEST_F(InOutOpen, InsertKeepsAPatternThatFitsTheBoardWhereverItsCoordinatesLie) {
+    // x 0..399 reaches past the right edge (299) of a board of 600; y 700 lies below it.
+    const std::string Path = WriteLines("far.tsq", {"// Pallum data file", "700,0", "700,399", "701,200"});
+    Board->ViewLeft = -100;
+    Board->ViewTop = -100;
+    EXPECT_TRUE(InOut->OpenLifeFile(Path, false, true, false));
+    EXPECT_EQ(Selection->Rect, (TRect{-95, -95, 304, -94}));
+    EXPECT_EQ(Selection->GetCellVal({0, 0}), 1);
+    EXPECT_EQ(Selection->GetCellVal({399, 0}), 1);
+    EXPECT_EQ(Selection->GetCellVal({200, 1}), 1);
+}
+
 TEST_F(InOutOpen, MissingFileWarnsTwiceOrOnceAndChangesNothing) {
     Board->SetCell(1, 1, 1);
     const std::string Path = (Dir / "missing.rle").string();
