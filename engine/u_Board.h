@@ -48,6 +48,16 @@ constexpr TRedrawFlags rfAll = rfView | rfCells | rfBounds;
 // The cell sizes in pixels that zooming, the cell-size commands and best fit offer.
 constexpr std::array<int32_t, 12> CellSizeLadder = {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 17, 21};
 
+// The virtual key codes that TBoard::Pan answers to.
+constexpr uint16_t vkPageUp = 33;
+constexpr uint16_t vkPageDown = 34;
+constexpr uint16_t vkEnd = 35;
+constexpr uint16_t vkHome = 36;
+constexpr uint16_t vkLeft = 37;
+constexpr uint16_t vkUp = 38;
+constexpr uint16_t vkRight = 39;
+constexpr uint16_t vkDown = 40;
+
 class TBoard {
 public:
     // Block indices run from -1 to BlockLimit; -1 and everything above LastBlock stay empty.

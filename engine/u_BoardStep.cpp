@@ -1,5 +1,6 @@
 #include "u_Board.h"
 
+#include "Canvas.h"
 #include "MessageBox.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -16,8 +17,12 @@ std::array<int32_t, 9> ChangeCounts{};
 namespace {
 
 // The brush and pen colour of the board canvas, on which DrawCell paints the cells of one list.
-// There is no board canvas yet, so nothing is set.
-void SetStepPaintColour(TColor) {}
+void SetStepPaintColour(TColor Colour) {
+    if (TCanvas* Canvas = MainForm().BoardCanvas()) {
+        Canvas->SetBrushColor(Colour);
+        Canvas->SetPenColor(Colour);
+    }
+}
 
 bool InSet(uint16_t Set, int32_t N) {
     return ((Set >> N) & 1u) != 0;

@@ -306,6 +306,9 @@ TEST_F(BoardStorage, RandomFillDrawsOneNumberPerVisibleCellColumnByColumn) {
 }
 
 TEST_F(BoardStorage, RandomFillOfNoneAndOfAll) {
+    // The fill's redraw takes the view counts from the paint box: 4 x 5 cells of size 7.
+    Main.Width = 29;
+    Main.Height = 36;
     Board->ViewCols = 4;
     Board->ViewRows = 5;
     Board->SetCell(0, 0, 3);
@@ -322,6 +325,8 @@ TEST_F(BoardStorage, RandomFillOfNoneAndOfAll) {
 
 TEST_F(BoardStorage, RandomFillClearsFirstWhenAsked) {
     RndFillClears = true;
+    Main.Width = 29; // 4 x 4 cells of size 7
+    Main.Height = 29;
     Board->ViewCols = 4;
     Board->ViewRows = 4;
     Board->SetCell(100, 100, 1);
