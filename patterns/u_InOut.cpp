@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "MessageBox.h"
+#include "uKVStrings.h"
 #include "u_Board.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -9,7 +10,6 @@
 #include "u_Selection.h"
 #include "u_TextFile.h"
 #include "u_Undo.h"
-#include "uKVStrings.h"
 
 #include <algorithm>
 #include <exception>
@@ -68,13 +68,13 @@ std::vector<std::string> ReadTextLines(const std::string& FileName) {
 
 // Sets a flag for the lifetime of the guard, also when an error leaves early.
 class TFlagGuard {
-public:
+  public:
     explicit TFlagGuard(bool& Flag) : Flag(Flag) { Flag = true; }
     ~TFlagGuard() { Flag = false; }
     TFlagGuard(const TFlagGuard&) = delete;
     TFlagGuard& operator=(const TFlagGuard&) = delete;
 
-private:
+  private:
     bool& Flag;
 };
 } // namespace
@@ -86,8 +86,8 @@ int32_t AddDigit(int32_t Count, char Digit) {
 
 int32_t Advance(int32_t Pos, int32_t Count) {
     const int64_t P = int64_t{Pos} + Count;
-    return static_cast<int32_t>(std::clamp<int64_t>(P, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(P, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void TInOut::AddCell(int32_t X, int32_t Y, TCellState State) {
@@ -103,7 +103,8 @@ void TInOut::AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State) {
     // costs no more than one row of the 16-bit range.
     const int64_t First = std::max<int64_t>(X, std::numeric_limits<int16_t>::min());
     const int64_t Last = std::min<int64_t>(int64_t{X} + Count - 1, std::numeric_limits<int16_t>::max());
-    for (int64_t I = First; I <= Last; ++I) AddCell(static_cast<int32_t>(I), Y, State);
+    for (int64_t I = First; I <= Last; ++I)
+        AddCell(static_cast<int32_t>(I), Y, State);
 }
 
 TRect TInOut::MinRectangle() const {
@@ -119,7 +120,9 @@ TRect TInOut::MinRectangle() const {
     return R;
 }
 
-std::string TInOut::GetAllFilter() { return Filter; }
+std::string TInOut::GetAllFilter() {
+    return Filter;
+}
 
 void TInOut::ClearBuffer() {
     Cells.clear();
@@ -203,7 +206,8 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     MainForm().AddRecentFile(FileName);
     // Division truncates toward zero, as the pattern's placement always has.
     const int32_t CX = (R.Left + R.Right + 1) / 2, CY = (R.Top + R.Bottom + 1) / 2;
-    for (int32_t I = 1; I <= CellCount; ++I) Board->SetCell(Cells[I].x - CX, Cells[I].y - CY, Cells[I].State);
+    for (int32_t I = 1; I <= CellCount; ++I)
+        Board->SetCell(Cells[I].x - CX, Cells[I].y - CY, Cells[I].State);
     DescriptionLines = Description;
     if (OpenAction == 1)
         Board->CenterPattern(false);
@@ -249,16 +253,19 @@ TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
     auto First = std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
     if (First == Lines.end()) return TPatternFormat::None;
     const std::string T = Trim(*First);
-    static const std::pair<const char*, TPatternFormat> Keywords[] = {
-        {"#Tessra 1.0", TPatternFormat::Tvx}, {"#Life 1.05", TPatternFormat::Life105},
-        {"#Life 1.06", TPatternFormat::Life106}, {"x", TPatternFormat::Rle}, {"//", TPatternFormat::Tsq}};
+    static const std::pair<const char*, TPatternFormat> Keywords[] = {{"#Tessra 1.0", TPatternFormat::Tvx},
+                                                                      {"#Life 1.05", TPatternFormat::Life105},
+                                                                      {"#Life 1.06", TPatternFormat::Life106},
+                                                                      {"x", TPatternFormat::Rle},
+                                                                      {"//", TPatternFormat::Tsq}};
     for (const auto& [Keyword, Format] : Keywords)
         if (StartsText(T, Keyword)) return Format;
     // Most RLE files open with "#N", "#O" and "#C" lines before their header.
     if (!T.empty() && T[0] == '#') {
         for (auto L = First; L != Lines.end(); ++L) {
             const std::string U = Trim(*L);
-            if (!U.empty() && U[0] != '#') return StartsText(U, "x") ? TPatternFormat::Rle : TPatternFormat::None;
+            if (!U.empty() && U[0] != '#')
+                return StartsText(U, "x") ? TPatternFormat::Rle : TPatternFormat::None;
         }
     }
     return TPatternFormat::None;
@@ -276,12 +283,23 @@ bool TInOut::ReadWithFallback() {
     if (Lines.empty()) return false;
     bool Result = false;
     switch (DetectFormat(Lines)) {
-    case TPatternFormat::Tvx: Result = ReadTvxLines(); break;
-    case TPatternFormat::Life105: Result = ReadLife105Lines(); break;
-    case TPatternFormat::Life106: Result = ReadLife106Lines(); break;
-    case TPatternFormat::Rle: Result = ReadRleLines(); break;
-    case TPatternFormat::Tsq: Result = ReadTsqLines(); break;
-    case TPatternFormat::None: break;
+    case TPatternFormat::Tvx:
+        Result = ReadTvxLines();
+        break;
+    case TPatternFormat::Life105:
+        Result = ReadLife105Lines();
+        break;
+    case TPatternFormat::Life106:
+        Result = ReadLife106Lines();
+        break;
+    case TPatternFormat::Rle:
+        Result = ReadRleLines();
+        break;
+    case TPatternFormat::Tsq:
+        Result = ReadTsqLines();
+        break;
+    case TPatternFormat::None:
+        break;
     }
     // The picked reader is tried again in its turn; the older own format never is.
     if (!Result) Result = ReadLife105Lines();

@@ -12,7 +12,7 @@
 enum class TPatternFormat { None, Tvx, Life105, Life106, Rle, Tsq };
 
 class TInOut {
-public:
+  public:
     std::vector<TCellRec> Cells; // entry 0 stays empty; 1..CellCount hold the cells read
     int32_t CellCount = 0;
     TGameType GameType = 0;
@@ -58,7 +58,7 @@ public:
     // --- ProLife (u_InOutProLife.cpp) ---
     bool ReadProLifeFile(const std::string& FileName);
 
-private:
+  private:
     bool Opening = false; // an open is under way; see OpenLifeFile
 
     void ClearBuffer();

@@ -2,6 +2,10 @@
 // ParseLines goes on to the next reader.
 #include "u_InOut.h"
 
-bool TInOut::ReadLife105Lines() { return false; }
+bool TInOut::ReadLife105Lines() {
+    return false;
+}
 
-bool TInOut::ReadLife106Lines() { return false; }
+bool TInOut::ReadLife106Lines() {
+    return false;
+}

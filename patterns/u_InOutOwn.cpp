@@ -2,13 +2,13 @@
 // that the TVX and RLE writers share.
 #include "u_InOut.h"
 
+#include "uKVStrings.h"
 #include "u_Board.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
 #include "u_Selection.h"
 #include "u_TextFile.h"
-#include "uKVStrings.h"
 
 #include <array>
 #include <string>
@@ -18,9 +18,13 @@ constexpr std::size_t RunLineLength = 70;
 const std::string TvxBodyPrefix = "#L ";
 
 // L from its 1-based position Pos on, or empty.
-std::string From(const std::string& L, std::size_t Pos) { return Pos - 1 < L.size() ? L.substr(Pos - 1) : ""; }
+std::string From(const std::string& L, std::size_t Pos) {
+    return Pos - 1 < L.size() ? L.substr(Pos - 1) : "";
+}
 
-bool IsStateLetter(char C) { return C >= 'A' && C <= 'H'; }
+bool IsStateLetter(char C) {
+    return C >= 'A' && C <= 'H';
+}
 } // namespace
 
 std::string TInOut::FormatRun(int32_t Count, char Ch) {
@@ -111,7 +115,8 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
     if (SaveSpeed) Lines.push_back("#SPEED " + std::to_string(MainForm().GetInterval()));
     if (SaveWrap) Lines.push_back(std::string("#WRAP ") + (Board->Wrap ? "1" : "0"));
     if (SaveCColors) Lines.push_back("#CCOLORS " + std::to_string(Board->MaxColors));
-    for (const std::string& D : DescriptionLines) Lines.push_back("#D " + D);
+    for (const std::string& D : DescriptionLines)
+        Lines.push_back("#D " + D);
 
     std::string Line;
     int32_t RowEnds = 0, Empties = 0;
@@ -119,8 +124,8 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
     for (int32_t Y = Rect.Top; Y <= Rect.Bottom; ++Y) {
         char P = '$';
         for (int32_t X = Rect.Left; X <= Rect.Right; ++X) {
-            const TCellState S = FromBoard ? Board->GetCell(X, Y)
-                                           : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
+            const TCellState S =
+                FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
             const char C = S == 0 ? '.' : static_cast<char>('A' + S - 1);
             if (C == '.') {
                 if (IsStateLetter(P)) AppendRun(Line, TvxBodyPrefix, P, States[P - 'A']);

@@ -14,7 +14,7 @@ constexpr int32_t MaxRowWords = 256; // the row buffer of the format
 
 // The file read a row at a time, so that a large file of some other kind is never held whole.
 class TProLifeFile {
-public:
+  public:
     explicit TProLifeFile(const std::string& FileName) : Name(FileName) {
         errno = 0;
         F = std::fopen(FileName.c_str(), "rb");
@@ -37,7 +37,7 @@ public:
         if (std::fread(Buffer, 1, Count, F) != Count) Raise();
     }
 
-private:
+  private:
     std::string Name;
     std::FILE* F = nullptr;
 

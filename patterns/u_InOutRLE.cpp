@@ -2,4 +2,6 @@
 // the next reader.
 #include "u_InOut.h"
 
-bool TInOut::ReadRleLines() { return false; }
+bool TInOut::ReadRleLines() {
+    return false;
+}

@@ -2,7 +2,7 @@
 
 namespace {
 class TNoBusyCursors : public TBusyCursors {
-public:
+  public:
     void ShowBusy() override {}
     void RestoreCursor() override {}
 };
@@ -11,8 +11,14 @@ TNoBusyCursors DefaultCursors;
 TBusyCursors* CurrentCursors = &DefaultCursors;
 } // namespace
 
-TBusyCursor::TBusyCursor() { CurrentCursors->ShowBusy(); }
+TBusyCursor::TBusyCursor() {
+    CurrentCursors->ShowBusy();
+}
 
-TBusyCursor::~TBusyCursor() { CurrentCursors->RestoreCursor(); }
+TBusyCursor::~TBusyCursor() {
+    CurrentCursors->RestoreCursor();
+}
 
-void SetBusyCursors(TBusyCursors* Cursors) { CurrentCursors = Cursors ? Cursors : &DefaultCursors; }
+void SetBusyCursors(TBusyCursors* Cursors) {
+    CurrentCursors = Cursors ? Cursors : &DefaultCursors;
+}

@@ -3,7 +3,7 @@
 #pragma once
 
 class TBusyCursors {
-public:
+  public:
     virtual ~TBusyCursors() = default;
     virtual void ShowBusy() = 0;      // remembers the present cursor and shows the hourglass
     virtual void RestoreCursor() = 0; // puts back the cursor remembered by the matching ShowBusy
@@ -11,7 +11,7 @@ public:
 
 // Shows the hourglass for its lifetime; guards nest.
 class TBusyCursor {
-public:
+  public:
     TBusyCursor();
     ~TBusyCursor();
     TBusyCursor(const TBusyCursor&) = delete;

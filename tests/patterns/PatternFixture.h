@@ -13,7 +13,7 @@
 #include <vector>
 
 class PatternFixture : public EngineFixture {
-protected:
+  protected:
     std::unique_ptr<TInOut> OwnInOut;
     std::filesystem::path Dir;
 
@@ -47,13 +47,15 @@ protected:
     // Writes the lines, each ended by a carriage return and a line feed.
     std::string WriteLines(const std::string& Name, const std::vector<std::string>& Lines) {
         std::string Bytes;
-        for (const std::string& L : Lines) Bytes += L + "\r\n";
+        for (const std::string& L : Lines)
+            Bytes += L + "\r\n";
         return WriteFile(Name, Bytes);
     }
 
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> Texts;
-        for (const auto& B : Boxes.Shown) Texts.push_back(B.Text);
+        for (const auto& B : Boxes.Shown)
+            Texts.push_back(B.Text);
         return Texts;
     }
 };

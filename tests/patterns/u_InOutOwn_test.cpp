@@ -5,8 +5,10 @@ using Lines = std::vector<std::string>;
 // --- Run routines ---
 
 TEST(InOutRuns, FormatRunWritesOneAndTwoAsLetters) {
-    const std::pair<int32_t, std::string> Cases[] = {{-1, ""}, {0, ""}, {1, "B"}, {2, "BB"}, {3, "3B"}, {12, "12B"}};
-    for (const auto& [Count, Text] : Cases) EXPECT_EQ(TInOut::FormatRun(Count, 'B'), Text) << Count;
+    const std::pair<int32_t, std::string> Cases[] = {{-1, ""},  {0, ""},   {1, "B"},
+                                                     {2, "BB"}, {3, "3B"}, {12, "12B"}};
+    for (const auto& [Count, Text] : Cases)
+        EXPECT_EQ(TInOut::FormatRun(Count, 'B'), Text) << Count;
 }
 
 TEST(InOutRuns, AppendRunFinishesALineBeforeItPassesSeventy) {
@@ -33,16 +35,18 @@ TEST_F(InOutTvxWrite, WritesEveryHeaderLineAndEveryState) {
     Board->SetMaxColors(8);
     // Row 0: A B B . C C C; row 1 empty; row 2: . . D E F G H
     const TCellState Row0[] = {1, 2, 2, 0, 3, 3, 3};
-    for (int32_t X = 0; X < 7; ++X) Board->SetCell(X, 0, Row0[X]);
-    for (int32_t X = 2; X < 7; ++X) Board->SetCell(X, 2, static_cast<TCellState>(X + 2));
+    for (int32_t X = 0; X < 7; ++X)
+        Board->SetCell(X, 0, Row0[X]);
+    for (int32_t X = 2; X < 7; ++X)
+        Board->SetCell(X, 2, static_cast<TCellState>(X + 2));
     Board->Wrap = true;
     Main.Interval = 250;
     DescriptionLines = {"first", "", " indented"};
     InOut->SaveBSize = InOut->SaveSpeed = InOut->SaveWrap = InOut->SaveCColors = true;
     InOut->WriteTvxLines(Board->PatternRect(), true);
-    EXPECT_EQ(InOut->Lines, (Lines{"#Tessra 1.0", "#GAME Life", "#RULE 23/3", "#BOARD 600x600", "#SPEED 250",
-                                   "#WRAP 1", "#CCOLORS 8", "#D first", "#D ", "#D  indented",
-                                   "#L ABB.3C$$..DEFGH"}));
+    EXPECT_EQ(InOut->Lines,
+              (Lines{"#Tessra 1.0", "#GAME Life", "#RULE 23/3", "#BOARD 600x600", "#SPEED 250", "#WRAP 1",
+                     "#CCOLORS 8", "#D first", "#D ", "#D  indented", "#L ABB.3C$$..DEFGH"}));
 }
 
 TEST_F(InOutTvxWrite, OptionalLinesFollowTheirSwitches) {
@@ -66,11 +70,13 @@ TEST_F(InOutTvxWrite, DropsTrailingEmptyCellsAndRows) {
 }
 
 TEST_F(InOutTvxWrite, AlternatingCellsFillLinesOfExactlySeventy) {
-    for (int32_t X = 0; X < 300; X += 2) Board->SetCell(X - 150, 0, 1);
+    for (int32_t X = 0; X < 300; X += 2)
+        Board->SetCell(X - 150, 0, 1);
     InOut->WriteTvxLines(Board->PatternRect(), true);
     const Lines Body(InOut->Lines.begin() + 3, InOut->Lines.end());
     ASSERT_EQ(Body.size(), 5u); // 299 characters: 4 x 70 + 19
-    for (std::size_t I = 0; I + 1 < Body.size(); ++I) EXPECT_EQ(Body[I].size(), 73u) << I;
+    for (std::size_t I = 0; I + 1 < Body.size(); ++I)
+        EXPECT_EQ(Body[I].size(), 73u) << I;
     EXPECT_EQ(Body.back(), "#L A.A.A.A.A.A.A.A.A.A");
 }
 
@@ -91,7 +97,12 @@ TEST_F(InOutTvxRead, ReadsRunsRowEndsAndStates) {
     InOut->Lines = {"#Tessra 1.0", "#L 2Ab3B$", "#L 2$.H", "#L 5", "#L A"};
     EXPECT_TRUE(InOut->ReadTvxLines());
     std::vector<TCellRec> Cells(InOut->Cells.begin() + 1, InOut->Cells.begin() + 1 + InOut->CellCount);
-    EXPECT_EQ(Cells, (std::vector<TCellRec>{{0, 0, 1}, {1, 0, 1}, {3, 0, 2}, {4, 0, 2}, {5, 0, 2}, {1, 3, 8},
+    EXPECT_EQ(Cells, (std::vector<TCellRec>{{0, 0, 1},
+                                            {1, 0, 1},
+                                            {3, 0, 2},
+                                            {4, 0, 2},
+                                            {5, 0, 2},
+                                            {1, 3, 8},
                                             {2, 3, 1}})); // the blank after "#L" clears the dangling 5
 }
 
@@ -166,7 +177,8 @@ TEST_F(InOutTvxRoundTrip, KeepsCellsStatesGameRuleAndOptionalValues) {
         Board->Wrap = true;
         Main.Interval = 20;
         // x -4..3 and y -2..1: where the open's centring puts them back.
-        for (int32_t X = -4; X <= 3; ++X) Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
+        for (int32_t X = -4; X <= 3; ++X)
+            Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
         Board->SetCell(-4, 1, 8);
         const std::vector<TCellRec> Before = LiveCells();
         DescriptionLines = {"name", "", "  two blanks  "};

@@ -4,7 +4,8 @@ namespace {
 // A ProLife file: two ignored bytes, W and H little-endian, then the row words.
 std::string ProLife(uint16_t W, uint16_t H, const std::vector<uint16_t>& Words) {
     std::string Bytes = {'\x12', '\x34', char(W & 0xFF), char(W >> 8), char(H & 0xFF), char(H >> 8)};
-    for (uint16_t Word : Words) Bytes += {char(Word & 0xFF), char(Word >> 8)};
+    for (uint16_t Word : Words)
+        Bytes += {char(Word & 0xFF), char(Word >> 8)};
     return Bytes;
 }
 
@@ -66,7 +67,8 @@ TEST_F(InOutProLife, OpenedByTheExtensionInAnyCase) {
     // A text file named .Plf is read as ProLife; it fails the size test, so two messages follow.
     const std::string Text = WriteFile("text.Plf", "#Tessra 1.0\r\n#L A\r\n");
     EXPECT_FALSE(InOut->OpenLifeFile(Text, true, true, false));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Improper, "File \n[" + Text + "]\n could not be loaded :("}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{Improper, "File \n[" + Text + "]\n could not be loaded :("}));
     // Cells at x 0..1 and 16, y 0..1: cx = 8, cy = 1.
     const std::string Path = WriteFile("two.PLF", ProLife(1, 1, {0xC000, 0x0000, 0x0000, 0x8000}));
     Board->SetCell(50, 50, 1);

@@ -17,7 +17,8 @@ TEST_F(InOutBuffer, GrowsInStepsOfAHundredFromIndexOne) {
     EXPECT_EQ(InOut->CellCount, 1);
     EXPECT_EQ(InOut->Cells.size(), 101u);
     EXPECT_EQ(InOut->Cells[1], (TCellRec{3, -4, 2}));
-    for (int I = 2; I <= 101; ++I) InOut->AddCell(I, 0, 1);
+    for (int I = 2; I <= 101; ++I)
+        InOut->AddCell(I, 0, 1);
     EXPECT_EQ(InOut->CellCount, 101);
     EXPECT_EQ(InOut->Cells.size(), 201u);
 }
@@ -33,7 +34,8 @@ TEST_F(InOutBuffer, DropsCoordinatesACellRecordCannotHold) {
 }
 
 TEST_F(InOutBuffer, MinRectangleSpansTheCellsOrIsInvertedWhenEmpty) {
-    EXPECT_EQ(InOut->MinRectangle(), (TRect{Board->MaxCoord, Board->MaxCoord, Board->MinCoord, Board->MinCoord}));
+    EXPECT_EQ(InOut->MinRectangle(),
+              (TRect{Board->MaxCoord, Board->MaxCoord, Board->MinCoord, Board->MinCoord}));
     // Cells far outside the board still count.
     InOut->AddCell(5, 900, 1);
     InOut->AddCell(-2000, 7, 1);
@@ -43,7 +45,8 @@ TEST_F(InOutBuffer, MinRectangleSpansTheCellsOrIsInvertedWhenEmpty) {
 
 TEST(InOutText, CountsSaturateInsteadOfOverflowing) {
     int32_t N = 0;
-    for (char C : std::string("99999999999")) N = AddDigit(N, C);
+    for (char C : std::string("99999999999"))
+        N = AddDigit(N, C);
     EXPECT_EQ(N, 2147483647);
     EXPECT_EQ(Advance(2147483000, N), 2147483647);
     EXPECT_EQ(AddDigit(12, '3'), 123);
@@ -140,7 +143,10 @@ TEST_F(InOutLineEnds, SplitsAtCarriageReturnsOrAtBareLineFeeds) {
         {"lf then cr", "ab\ncd\r\nef\r\n", {"ab", "cd"}},
         {"lf in a later line", "ab\r\ncd\nef\r\n", {"ab", "cd\nef"}},
         {"byte 26", "ab\r\ncd\x1a\r\nef\r\n", {"ab", "cd"}},
-        {"byte 26 first", "\x1a" "ab\r\n", {}},
+        {"byte 26 first",
+         "\x1a"
+         "ab\r\n",
+         {}},
         {"empty", "", {}},
     };
     for (const TCase& C : Cases) {
@@ -161,12 +167,13 @@ TEST_F(InOutLineEnds, ReadsLongLinesWhole) {
 // --- Opening ---
 
 class InOutOpen : public PatternFixture {
-protected:
+  protected:
     // A TVX file whose body is Body, one "#L" line each.
     std::string Tvx(const std::string& Name, const Lines& Header, const Lines& Body) {
         Lines All = {"#Tessra 1.0"};
         All.insert(All.end(), Header.begin(), Header.end());
-        for (const std::string& B : Body) All.push_back("#L " + B);
+        for (const std::string& B : Body)
+            All.push_back("#L " + B);
         return WriteLines(Name, All);
     }
 };
@@ -215,9 +222,9 @@ TEST_F(InOutOpen, BoardGrowsToHoldThePatternOrTakesTheFileSize) {
         int32_t Extent, Size, Population;
     };
     const TCase Cases[] = {
-        {{}, 700, 1100, 2},               // extent + 400, larger than the board
-        {{}, 100, 600, 2},                // small enough: the board keeps its size
-        {{}, 1400, 1500, 2},              // never beyond the largest board
+        {{}, 700, 1100, 2},                // extent + 400, larger than the board
+        {{}, 100, 600, 2},                 // small enough: the board keeps its size
+        {{}, 1400, 1500, 2},               // never beyond the largest board
         {{"#BOARD 200x400"}, 700, 400, 0}, // the file's size, whatever the extent
         {{"#BOARD 400x200"}, 10, 400, 2},
         {{"#BOARD 300"}, 10, 600, 2}, // without a small x no size is read
@@ -238,7 +245,7 @@ TEST_F(InOutOpen, WrapAndColoursChangeOnlyWhenTheFileCarriesThem) {
         bool WrapBefore, WrapAfter;
     };
     const TCase Cases[] = {
-        {{}, true, true}, {{}, false, false}, {{"#WRAP 0"}, true, false},
+        {{}, true, true},           {{}, false, false},          {{"#WRAP 0"}, true, false},
         {{"#WRAP 1"}, false, true}, {{"#WRAP on"}, true, false},
     };
     for (const TCase& C : Cases) {
@@ -309,7 +316,8 @@ TEST_F(InOutOpen, MissingFileWarnsTwiceOrOnceAndChangesNothing) {
     Board->SetCell(1, 1, 1);
     const std::string Path = (Dir / "missing.rle").string();
     EXPECT_FALSE(InOut->OpenLifeFile(Path, true, true, false));
-    EXPECT_EQ(BoxTexts(), (Lines{"File \n[" + Path + "]\n not found", "File \n[" + Path + "]\n could not be loaded :("}));
+    EXPECT_EQ(BoxTexts(),
+              (Lines{"File \n[" + Path + "]\n not found", "File \n[" + Path + "]\n could not be loaded :("}));
     EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Warning);
     EXPECT_EQ(Boxes.Shown[1].Buttons, TMsgButtons::Ok);
     Boxes.Shown.clear();
@@ -344,7 +352,7 @@ TEST_F(InOutOpen, FromListParsesTheLinesGiven) {
 
 namespace {
 class TCountingCursors : public TBusyCursors {
-public:
+  public:
     int Shown = 0, Restored = 0;
     void ShowBusy() override { ++Shown; }
     void RestoreCursor() override { ++Restored; }
