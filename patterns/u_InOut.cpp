@@ -66,6 +66,10 @@ std::vector<std::string> ReadTextLines(const std::string& FileName) {
     return Lines;
 }
 
+std::vector<std::string>::const_iterator FirstNonEmpty(const std::vector<std::string>& Lines) {
+    return std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
+}
+
 // Sets a flag for the lifetime of the guard, also when an error leaves early.
 class TFlagGuard {
   public:
@@ -250,7 +254,7 @@ bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
 }
 
 TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
-    auto First = std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
+    const auto First = FirstNonEmpty(Lines);
     if (First == Lines.end()) return TPatternFormat::None;
     const std::string T = Trim(*First);
     static const std::pair<const char*, TPatternFormat> Keywords[] = {{"#Tessra 1.0", TPatternFormat::Tvx},
@@ -276,35 +280,32 @@ bool TInOut::ParseLines() {
     return ReadWithFallback();
 }
 
-bool TInOut::ReadWithFallback() {
-    ClearBuffer();
-    Lines.erase(Lines.begin(),
-                std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); }));
-    if (Lines.empty()) return false;
-    bool Result = false;
-    switch (DetectFormat(Lines)) {
+bool TInOut::ReadFormat(TPatternFormat Format) {
+    switch (Format) {
     case TPatternFormat::Tvx:
-        Result = ReadTvxLines();
-        break;
+        return ReadTvxLines();
     case TPatternFormat::Life105:
-        Result = ReadLife105Lines();
-        break;
+        return ReadLife105Lines();
     case TPatternFormat::Life106:
-        Result = ReadLife106Lines();
-        break;
+        return ReadLife106Lines();
     case TPatternFormat::Rle:
-        Result = ReadRleLines();
-        break;
+        return ReadRleLines();
     case TPatternFormat::Tsq:
-        Result = ReadTsqLines();
-        break;
+        return ReadTsqLines();
     case TPatternFormat::None:
         break;
     }
+    return false;
+}
+
+bool TInOut::ReadWithFallback() {
+    ClearBuffer();
+    Lines.erase(Lines.begin(), FirstNonEmpty(Lines));
+    if (Lines.empty()) return false;
+    bool Result = ReadFormat(DetectFormat(Lines));
     // The picked reader is tried again in its turn; the older own format never is.
-    if (!Result) Result = ReadLife105Lines();
-    if (!Result) Result = ReadLife106Lines();
-    if (!Result) Result = ReadRleLines();
-    if (!Result) Result = ReadTvxLines();
+    for (TPatternFormat Format :
+         {TPatternFormat::Life105, TPatternFormat::Life106, TPatternFormat::Rle, TPatternFormat::Tvx})
+        if (!Result) Result = ReadFormat(Format);
     return Result;
 }

@@ -63,6 +63,7 @@ class TInOut {
 
     void ClearBuffer();
     void ResetFileValues();
+    bool ReadFormat(TPatternFormat Format);
     bool ReadWithFallback();
     bool ApplyCells(const std::string& FileName, bool AsNew);
     void ApplyAsNew(const std::string& FileName, const TRect& R);
