@@ -73,8 +73,8 @@ class TInOut {
 // The reader picked by the first non-empty line of Lines, before any fallback.
 TPatternFormat DetectFormat(const std::vector<std::string>& Lines);
 
-// A run count or a position moved on by one; both stop at the 32-bit limit instead of
-// overflowing, which keeps every cell past it out of the 16-bit buffer.
+// A run count with one more digit, and a position moved on by a count. Both stop at the
+// 32-bit limits instead of overflowing; a cell that far out is dropped by AddCell anyway.
 int32_t AddDigit(int32_t Count, char Digit);
 int32_t Advance(int32_t Pos, int32_t Count);
 
