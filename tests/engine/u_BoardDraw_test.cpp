@@ -335,3 +335,21 @@ TEST_F(DrawFixture, NoCellIsPaintedPastTheBoardsLastColumn) {
         EXPECT_EQ(Canvas.Pixel(PX + 3, PY + 3), X <= Board->MaxCoord ? StateColour(1) : Back) << X;
     }
 }
+
+// A generation repaints only its changed cells; the picture must be the one a full
+// redraw would give, at a size where neighbouring cells share pixels and one where they don't.
+TEST_F(DrawFixture, AGenerationPaintsWhatAFullRedrawWouldShow) {
+    for (int32_t C : {2, 7}) {
+        Window(30 * C + 3, 30 * C + 3, C, -15, -15);
+        Board->Clear(false);
+        Board->ViewLeft = -15;
+        Board->ViewTop = -15;
+        Board->SetMaxColors(3);
+        Place({{0, -1}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {-8, 0}, {-7, 0}, {-6, 0}});
+        Board->Redraw(rfAll);
+        for (int K = 0; K < 6; ++K) Board->Step(true);
+        const std::vector<uint32_t> Stepped = Pixels(Canvas);
+        Board->Redraw(rfAll);
+        EXPECT_EQ(Stepped, Pixels(Canvas)) << "size " << C;
+    }
+}
