@@ -52,20 +52,6 @@ std::string UpperCase(std::string Text) {
 // Lines end at a carriage return, a line feed right after it belonging to the line end.
 // A first line that holds line feeds is a file of bare line feeds: it is split at them,
 // and the rest of the text after the first carriage return is left unread.
-std::vector<std::string> ReadTextLines(const std::string& FileName) {
-    std::vector<std::string> Lines = SplitTextLines(ReadFileBytes(FileName));
-    if (Lines.empty() || Lines[0].find('\n') == std::string::npos) return Lines;
-    const std::string First = Lines[0];
-    Lines.clear();
-    std::size_t Start = 0, Lf;
-    while ((Lf = First.find('\n', Start)) != std::string::npos) {
-        Lines.push_back(First.substr(Start, Lf - Start));
-        Start = Lf + 1;
-    }
-    if (Start < First.size()) Lines.push_back(First.substr(Start));
-    return Lines;
-}
-
 std::vector<std::string>::const_iterator FirstNonEmpty(const std::vector<std::string>& Lines) {
     return std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
 }
@@ -249,7 +235,7 @@ bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
         ReadProLifeFile(FileName);
         return false;
     }
-    Lines = ReadTextLines(FileName);
+    Lines = ReadTextFileLines(FileName);
     return true;
 }
 
