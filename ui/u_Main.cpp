@@ -8,6 +8,7 @@
 #include "u_Board.h"
 #include "u_Globals.h"
 #include "u_Icons.h"
+#include "u_InOut.h"
 #include "u_Life.h"
 #include "u_Selection.h"
 #include "u_Settings.h"
@@ -40,6 +41,8 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     // for a snapshot, which does nothing while Board is not yet set: hence this order.
     OwnLife = std::make_unique<TLife>();
     Life = OwnLife.get();
+    OwnInOut = std::make_unique<TInOut>();
+    InOut = OwnInOut.get();
     OwnUndo = std::make_unique<TUndo>();
     Undo = OwnUndo.get();
     OwnBoard = std::make_unique<TBoard>();
@@ -72,6 +75,7 @@ TfrmMain::~TfrmMain() {
     Selection = nullptr;
     Board = nullptr;
     Undo = nullptr;
+    InOut = nullptr;
     Life = nullptr;
     SetMainForm(nullptr);
     if (FileTypes) SetFileTypeRegistry(nullptr);

@@ -23,6 +23,7 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class TBoard;
+class TInOut;
 class TLife;
 class TSelection;
 class TSettingsPass;
@@ -180,6 +181,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void Guard(const std::function<void()>& Command);
 
     // Start-up files, sounds, the file types and the undo commands (u_MainStartup.cpp, u_Main.cpp)
+    std::unique_ptr<TInOut> OwnInOut;
     std::unique_ptr<TSounds> Sounds;
     std::unique_ptr<TXdgFileTypes> FileTypes; // none while switched off
     QFileDialog* dlgOpen = nullptr;
