@@ -107,6 +107,13 @@ void Diskette(QPainter& G) {
     G.drawRect(3, 9, 9, 5);
 }
 
+// The pen and brush of a cell in the shape glyphs.
+QPainter& CellInk(QPainter& G) {
+    G.setPen(Ink);
+    G.setBrush(Folder);
+    return G;
+}
+
 const std::map<std::string_view, TPaint>& Painters() {
     static const std::map<std::string_view, TPaint> Table = {
         {"btnNew", Page},
@@ -271,24 +278,9 @@ const std::map<std::string_view, TPaint>& Painters() {
              G.drawEllipse(8, 8, 6, 6);
          }},
         // The four cell shapes, shown by the shape button for the shape in use.
-        {"BitBtnBigSqr",
-         [](QPainter& G) {
-             G.setPen(Ink);
-             G.setBrush(Folder);
-             G.drawRect(2, 2, 11, 11);
-         }},
-        {"BitBtnSmlSqr",
-         [](QPainter& G) {
-             G.setPen(Ink);
-             G.setBrush(Folder);
-             G.drawRect(4, 4, 7, 7);
-         }},
-        {"BitBtnBigCir",
-         [](QPainter& G) {
-             G.setPen(Ink);
-             G.setBrush(Folder);
-             G.drawEllipse(2, 2, 11, 11);
-         }},
+        {"BitBtnBigSqr", [](QPainter& G) { CellInk(G).drawRect(2, 2, 11, 11); }},
+        {"BitBtnSmlSqr", [](QPainter& G) { CellInk(G).drawRect(4, 4, 7, 7); }},
+        {"BitBtnBigCir", [](QPainter& G) { CellInk(G).drawEllipse(2, 2, 11, 11); }},
         {"BitBtnBigRtg",
          [](QPainter& G) {
              G.setPen(QPen(Folder.darker(130), 2));
