@@ -39,8 +39,9 @@ TEST_F(XdgFileTypesTest, ATypeBecomesAMimePackageAndADesktopEntry) {
     EXPECT_TRUE(Has(Entry, "\nExec=\"/opt/tessra/bin/tessra\" %f\n")) << Entry;
     EXPECT_TRUE(Has(Entry, "\nMimeType=application/x-tessra-document;\n")) << Entry;
     // The desktop's own cache knows the extension, where its tool is installed.
-    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty())
+    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
         EXPECT_TRUE(Has(Read(DataHome + "/mime/globs2"), "application/x-tessra-document:*.tvx"));
+    }
 
     // A second extension gets a package of its own for the same type.
     RegisterFileType(".RLE", "Tessra.Document", "/opt/tessra/bin/tessra");
