@@ -103,3 +103,17 @@ void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
         throw EInOutError(Target.string(), Error);
     }
 }
+
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path) {
+    std::vector<std::string> Lines = SplitTextLines(ReadFileBytes(Path));
+    if (Lines.empty() || Lines[0].find('\n') == std::string::npos) return Lines;
+    const std::string First = Lines[0];
+    Lines.clear();
+    std::size_t Start = 0, Lf;
+    while ((Lf = First.find('\n', Start)) != std::string::npos) {
+        Lines.push_back(First.substr(Start, Lf - Start));
+        Start = Lf + 1;
+    }
+    if (Start < First.size()) Lines.push_back(First.substr(Start));
+    return Lines;
+}

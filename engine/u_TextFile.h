@@ -14,6 +14,11 @@ std::string ReadFileBytes(const std::filesystem::path& Path);
 // part of its line.
 std::vector<std::string> SplitTextLines(const std::string& Text);
 
+// The lines of a text file. A file whose first line (up to the first carriage
+// return) holds line feeds was written with bare line feeds: that line is split at
+// them, and the rest of the file is not read.
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path);
+
 // Text without the characters of codes 0 to 32 at either end.
 std::string Trim(const std::string& Text);
 

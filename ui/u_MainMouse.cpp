@@ -93,8 +93,7 @@ void TfrmMain::CreateMouseCommands() {
         });
         findChild<QAction*>(ModeButtons[Mode])->setEnabled(true);
     }
-    for (const char* Name : {"cmdRedraw", "btnRedraw"})
-        findChild<QAction*>(Name)->setEnabled(true);
+    EnableCommands({"cmdRedraw", "btnRedraw"}, true);
     Connect(findChild<QAction*>("cmdRedraw"), [this] { cmdRedrawClick(); });
     cmdShowGrid->setEnabled(true);
     Connect(cmdShowGrid, [this] { cmdShowGridClick(); });

@@ -98,8 +98,7 @@ void TfrmMain::CreateRunCommands() {
         Command(Name, [this] { cmdRunNCyclesClick(); });
     Command("cmdRunFaster", [this] { cmdRunFasterClick(); });
     Command("cmdRunSlower", [this] { cmdRunSlowerClick(); });
-    for (const char* Name : {"btnRun", "btnOneCycle", "btnRunFaster", "btnRunSlower"})
-        findChild<QAction*>(Name)->setEnabled(true);
+    EnableCommands({"btnRun", "btnOneCycle", "btnRunFaster", "btnRunSlower"}, true);
 
     for (size_t I = 0; I < std::size(SpeedItems); ++I) {
         const int32_t Value = SpeedLadder[I];

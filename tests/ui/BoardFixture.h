@@ -20,8 +20,8 @@
 // The sounds are the start-up's to play; the window here only lists them.
 class TRecordingMain : public TfrmMain {
   public:
-    std::vector<std::string> Sounds;
-    void PlaySoundRes(const std::string& Name) override { Sounds.push_back(Name); }
+    std::vector<std::string> Played;
+    void PlaySoundRes(const std::string& Name) override { Played.push_back(Name); }
 };
 
 class BoardTest : public MainWindowTest {

@@ -165,7 +165,7 @@ TEST_F(RunTest, RunOnAStillLifeComputesOneGenerationAndStopsWithTheEndSound) {
     EXPECT_FALSE(Main->IsRunning());
     EXPECT_EQ(Board->ChangeCount, 0);
     EXPECT_EQ(CycleNumber, 0);
-    EXPECT_EQ(Window->Sounds, OneEndSound);
+    EXPECT_EQ(Window->Played, OneEndSound);
     EXPECT_EQ(Text("sttFldStatus"), "STOPPED");
     EXPECT_EQ(Find<QAction>("cmdRun")->text(), "Run");
     EXPECT_LE(Passes, 3);
@@ -193,7 +193,7 @@ TEST_F(RunTest, WhatStopsARunAndWhatDoesNot) {
         Board->Clear(false);
         Board->SetCellSize(7);
         Live(Blinker);
-        Window->Sounds.clear();
+        Window->Played.clear();
         Passes = 0;
         int StoppedAt = 0;
         OnMessages([&](int Pass) {
@@ -204,7 +204,7 @@ TEST_F(RunTest, WhatStopsARunAndWhatDoesNot) {
         Trigger("cmdRun");
         EXPECT_FALSE(Main->IsRunning()) << R.What;
         EXPECT_EQ(Passes < 30, R.Stops) << R.What;
-        EXPECT_EQ(Window->Sounds, OneEndSound) << R.What;
+        EXPECT_EQ(Window->Played, OneEndSound) << R.What;
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(RunTest, RunPressedDuringARunStopsItBeforeTheNextGeneration) {
     Trigger("cmdRun");
     EXPECT_GT(CyclesAtStop, 0);
     EXPECT_EQ(CycleNumber, CyclesAtStop);
-    EXPECT_EQ(Window->Sounds, OneEndSound);
+    EXPECT_EQ(Window->Played, OneEndSound);
 }
 
 // Stopping and starting again within one pass of messages leaves one loop on the
@@ -239,7 +239,7 @@ TEST_F(RunTest, RunStartedAgainInsideTheStoppedRunNeedsNoSecondLoop) {
     EXPECT_FALSE(Main->IsRunning());
     EXPECT_EQ(DeepPasses, 1) << "only the start's own processing; no loop of its own";
     EXPECT_GT(CycleNumber, CyclesAtRestart + 20);
-    EXPECT_EQ(Window->Sounds, std::vector<std::string>(2, "SND_BLIP01"));
+    EXPECT_EQ(Window->Played, std::vector<std::string>(2, "SND_BLIP01"));
 }
 
 TEST_F(RunTest, RunOnceComputesOneGenerationAndEndsStoppedWithoutASound) {
@@ -251,7 +251,7 @@ TEST_F(RunTest, RunOnceComputesOneGenerationAndEndsStoppedWithoutASound) {
     EXPECT_EQ(Passes, 1);
     EXPECT_EQ(CycleNumber, 1);
     EXPECT_FALSE(Main->IsRunning());
-    EXPECT_TRUE(Window->Sounds.empty());
+    EXPECT_TRUE(Window->Played.empty());
     EXPECT_EQ(Board->GetCell(1, -1), 1) << "the blinker stands upright";
 }
 
@@ -266,7 +266,7 @@ TEST_F(RunTest, RunOnceDuringARunAddsOneGenerationAndEndsTheRun) {
     Trigger("cmdRun");
     EXPECT_EQ(CycleNumber, Cycles + 1);
     EXPECT_FALSE(Main->IsRunning());
-    EXPECT_EQ(Window->Sounds, OneEndSound);
+    EXPECT_EQ(Window->Played, OneEndSound);
 }
 
 TEST_F(RunTest, RunNCyclesIgnoresACancelAndAnythingButAPositiveNumber) {
@@ -279,7 +279,7 @@ TEST_F(RunTest, RunNCyclesIgnoresACancelAndAnythingButAPositiveNumber) {
         Answer(R.Accept, R.Text);
         Trigger("cmdRunNCycles");
         EXPECT_EQ(CycleNumber, 0) << R.Text;
-        EXPECT_TRUE(Window->Sounds.empty()) << R.Text;
+        EXPECT_TRUE(Window->Played.empty()) << R.Text;
     }
     // Every question offered the first number, as none was taken.
     EXPECT_EQ(Asked, std::vector<std::string>(5, "N cycles|How many cycles (1..n)?|10"));
@@ -295,7 +295,7 @@ TEST_F(RunTest, RunNCyclesRunsTheGivenCountAndOffersItNextTime) {
     EXPECT_EQ(CycleNumber, 25);
     EXPECT_EQ(Passes, 3) << "once before, and after the 10th and 20th generation";
     EXPECT_FALSE(Main->IsRunning());
-    EXPECT_EQ(Window->Sounds, OneEndSound);
+    EXPECT_EQ(Window->Played, OneEndSound);
     EXPECT_EQ(Text("sttFldCycle"), "C:25");
     const QPoint Cell = At(1, -1) + QPoint(2, 2);
     EXPECT_EQ(Main->BoardCanvas()->Pixel(Cell.x(), Cell.y()), CellColors[1]) << "the board is drawn at the end";
@@ -310,7 +310,7 @@ TEST_F(RunTest, RunNCyclesEndsAtTheTenthGenerationWhenThePatternStoodStill) {
     Trigger("cmdRunNCycles");
     EXPECT_EQ(CycleNumber, 1);
     EXPECT_EQ(Passes, 2) << "it stopped after the tenth generation";
-    EXPECT_EQ(Window->Sounds, OneEndSound);
+    EXPECT_EQ(Window->Played, OneEndSound);
 }
 
 TEST_F(RunTest, RunNCyclesDuringARunEndsBothRuns) {
@@ -325,7 +325,7 @@ TEST_F(RunTest, RunNCyclesDuringARunEndsBothRuns) {
     Trigger("cmdRun");
     EXPECT_EQ(CycleNumber, Cycles + 25);
     EXPECT_FALSE(Main->IsRunning());
-    EXPECT_EQ(Window->Sounds, std::vector<std::string>(2, "SND_BLIP01"));
+    EXPECT_EQ(Window->Played, std::vector<std::string>(2, "SND_BLIP01"));
 }
 
 TEST_F(RunTest, SnapshotsAreTakenEveryNGenerationsAndNotForACountBelowOne) {
@@ -401,7 +401,7 @@ TEST_F(RunTest, AnIntervalAboveADayComputesTheFirstGenerationAndWaits) {
     Main->cmdRunClick();
     EXPECT_EQ(CycleNumber, 1);
     EXPECT_EQ(Passes, 51);
-    EXPECT_EQ(Window->Sounds, OneEndSound);
+    EXPECT_EQ(Window->Played, OneEndSound);
 }
 
 TEST_F(RunTest, ARunDropsTheFloatingCellsWhenTheSettingSaysSo) {
