@@ -57,6 +57,11 @@ class PatternFixture : public EngineFixture {
         return {InOut->Cells.begin() + 1, InOut->Cells.begin() + 1 + InOut->CellCount};
     }
 
+    void EmptyBuffer() {
+        InOut->Cells.clear();
+        InOut->CellCount = 0;
+    }
+
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> Texts;
         for (const auto& B : Boxes.Shown)

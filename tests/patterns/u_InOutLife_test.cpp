@@ -53,8 +53,7 @@ TEST_F(InOutLife105Read, RowCountsRepeatTheNextCharacterAndTrailingDigitsAreDrop
         for (int16_t X : C.Columns)
             Expected.push_back({X, 0, 1});
         EXPECT_EQ(BufferCells(), Expected) << C.Row;
-        InOut->Cells.clear();
-        InOut->CellCount = 0;
+        EmptyBuffer();
     }
 }
 
@@ -89,8 +88,7 @@ TEST_F(InOutLife105Read, KeywordsSetTheFileValues) {
         EXPECT_EQ(InOut->Speed, C.Speed) << C.Line;
         EXPECT_EQ(InOut->Description, C.Description) << C.Line;
         EXPECT_EQ(InOut->CellCount, 1) << C.Line; // the keyword line is no row
-        InOut->Cells.clear();
-        InOut->CellCount = 0;
+        EmptyBuffer();
     }
 }
 

@@ -97,8 +97,7 @@ TEST_F(InOutRleRead, HeaderFieldsGiveTheStartRuleAndSpeed) {
         EXPECT_EQ(BufferCells(), Cells{C.First}) << C.Header;
         EXPECT_EQ(InOut->Rule, C.Rule) << C.Header;
         EXPECT_EQ(InOut->Speed, C.Speed) << C.Header;
-        InOut->Cells.clear();
-        InOut->CellCount = 0;
+        EmptyBuffer();
     }
 }
 
@@ -128,8 +127,7 @@ TEST_F(InOutRleRead, BodyRunsRowEndsAndStates) {
         InOut->Lines = C.Text;
         EXPECT_TRUE(InOut->ReadRleLines()) << ::testing::PrintToString(C.Text);
         EXPECT_EQ(BufferCells(), C.Expected) << ::testing::PrintToString(C.Text);
-        InOut->Cells.clear();
-        InOut->CellCount = 0;
+        EmptyBuffer();
     }
 }
 
