@@ -90,6 +90,9 @@ void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
         fs::remove(Temp, Ignored);
         throw EInOutError(Target.string(), Error);
     }
+    // The new file keeps the access rights of the one it replaces.
+    const fs::file_status Old = fs::status(Target, Ignored);
+    if (fs::is_regular_file(Old)) fs::permissions(Temp, Old.permissions(), Ignored);
     if (KeepBackup) {
         // A copy rather than a move, so that Target exists at every moment.
         fs::path Backup = Target;
