@@ -143,6 +143,8 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
     const std::string Long(250, 'n');
     const std::string Old = WriteFile(Long, "old\r\n");
     WriteFile(Long + ".BAK", "older\r\n");
+    const std::string ReadOnly = WriteFile("kept.rle", "kept\r\n");
+    fs::permissions(ReadOnly, fs::perms::owner_read);
     struct TCase {
         const char* What;
         std::string Name;
@@ -151,6 +153,7 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
         {"a path through a file", Path("plain/p.rle")},
         {"a folder as the target", Path("folder.rle")},
         {"no room for the temporary name", Old},
+        {"a file the user made read-only", ReadOnly},
     };
     Row(3);
     for (const TCase& C : Cases) {
@@ -169,6 +172,8 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
     EXPECT_TRUE(fs::is_directory(Dir / "folder.rle"));
     EXPECT_EQ(ReadFileBytes(Old), "old\r\n");
     EXPECT_EQ(ReadFileBytes(Old + ".BAK"), "older\r\n");
+    EXPECT_EQ(ReadFileBytes(ReadOnly), "kept\r\n");
+    EXPECT_FALSE(fs::exists(ReadOnly + ".BAK"));
 }
 
 TEST_F(InOutSave, LifeFormatsAndRleBringCellsBackLiveWithTheRule) {
