@@ -50,14 +50,14 @@ void Pencil(QPainter& G, const TInk& Ink) {
 
 // A cross on the hot spot beside the dashed frame of a selection.
 void Marker(QPainter& G, const TInk& Ink) {
-    G.setPen(QPen(Ink.Body, 3));
+    G.setPen(QPen(Qt::white, 3));
     G.drawLine(7, 0, 7, 12);
     G.drawLine(1, 6, 13, 6);
     G.setPen(QPen(Ink.Line, 1));
     G.drawLine(7, 0, 7, 12);
     G.drawLine(1, 6, 13, 6);
     const QColor Frame = Ink.Smooth ? QColor(255, 0, 255) : Ink.Line;
-    G.setPen(QPen(Ink.Body, 3));
+    G.setPen(QPen(Qt::white, 3));
     G.setBrush(Qt::NoBrush);
     G.drawRect(13, 12, 16, 15);
     G.setPen(QPen(Frame, 1, Qt::DashLine));
@@ -100,7 +100,8 @@ QCursor Draw(const TEntry& E) {
     QPixmap Picture(32, 32);
     Picture.fill(Qt::transparent);
     QPainter G(&Picture);
-    G.setRenderHint(QPainter::Antialiasing, E.Ink->Smooth);
+    // The thin lines of the marker stay crisp.
+    G.setRenderHint(QPainter::Antialiasing, E.Ink->Smooth && E.Art != TArt::Marker);
     switch (E.Art) {
     case TArt::Pencil:
         Pencil(G, *E.Ink);

@@ -215,9 +215,10 @@ void TfrmMain::RunContinuously() {
             SetIsRunning(false);
             UpdateSttBar(true);
         }
-        const int64_t Spare = Interval - (Now - LastGeneration);
-        if (Running && Spare > 0)
-            WaitForMessages(static_cast<int32_t>(std::min<int64_t>(Spare, INT32_MAX)));
+        // The time left until the next generation is due, the last one's own time counted.
+        const int64_t Spare = Running && Interval > 0 ? Interval - (TimeOfDayMs() - LastGeneration) : 0;
+        if (Spare > 0)
+            WaitForMessages(static_cast<int32_t>(std::min<int64_t>(Spare, Interval)));
         else
             ProcessMessages();
         Now = TimeOfDayMs();

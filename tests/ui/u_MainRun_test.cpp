@@ -25,8 +25,8 @@ class RunTest : public BoardTest {
         Board->SetMaxColors(1); // survivors do not age: a still life changes nothing
     }
 
-    int Passes = 0;   // calls of the message processing
-    int Depth = 0;    // how deep those calls are nested now
+    int Passes = 0;     // calls of the message processing
+    int Depth = 0;      // how deep those calls are nested now
     int DeepPasses = 0; // those nested more than two deep
 
     // Every processing of messages calls Step with the number of the call; a run
@@ -57,6 +57,19 @@ class RunTest : public BoardTest {
             });
     }
     std::vector<std::string> Asked;
+    // Runs until the generation, and the generations of the snapshots of one event.
+    void RunUntil(int32_t Generation) {
+        OnMessages([this, Generation](int) {
+            if (CycleNumber >= Generation) Main->SetIsRunning(false);
+        });
+        Main->cmdRunClick();
+    }
+    static std::vector<int32_t> SnapshotsOf(TUndoEvent Event) {
+        std::vector<int32_t> Generations;
+        for (const TUndoEntry& Entry : Undo->Items)
+            if (Entry.Event == Event) Generations.push_back(Entry.Generation);
+        return Generations;
+    }
     const std::vector<std::string> OneEndSound{"SND_BLIP01"};
 };
 
@@ -208,18 +221,32 @@ TEST_F(RunTest, WhatStopsARunAndWhatDoesNot) {
     }
 }
 
-TEST_F(RunTest, RunPressedDuringARunStopsItBeforeTheNextGeneration) {
-    Live(Blinker);
-    int32_t CyclesAtStop = -1;
-    OnMessages([&](int Pass) {
-        if (Pass != 6) return;
-        CyclesAtStop = CycleNumber;
+// Run stops the run before its next generation, Run once adds one generation, Run n
+// cycles its count, and each ends the run with its own end sound.
+TEST_F(RunTest, ARunCommandDuringARunEndsItAfterItsOwnGenerations) {
+    struct TRow {
+        const char* Command;
+        int32_t Added;
+        size_t Sounds;
+    };
+    Answer(true, "25");
+    for (const TRow& R : {TRow{"cmdRun", 0, 1}, {"cmdRunOnce", 1, 1}, {"cmdRunNCycles", 25, 2}}) {
+        Board->Clear(false);
+        Live(Blinker);
+        Window->Played.clear();
+        Passes = 0;
+        int32_t Cycles = -1;
+        OnMessages([&](int Pass) {
+            if (Pass != 6) return;
+            Cycles = CycleNumber;
+            Trigger(R.Command);
+        });
         Trigger("cmdRun");
-    });
-    Trigger("cmdRun");
-    EXPECT_GT(CyclesAtStop, 0);
-    EXPECT_EQ(CycleNumber, CyclesAtStop);
-    EXPECT_EQ(Window->Played, OneEndSound);
+        EXPECT_GT(Cycles, 0) << R.Command;
+        EXPECT_EQ(CycleNumber, Cycles + R.Added) << R.Command;
+        EXPECT_FALSE(Main->IsRunning()) << R.Command;
+        EXPECT_EQ(Window->Played, std::vector<std::string>(R.Sounds, "SND_BLIP01")) << R.Command;
+    }
 }
 
 // Stopping and starting again within one pass of messages leaves one loop on the
@@ -255,20 +282,6 @@ TEST_F(RunTest, RunOnceComputesOneGenerationAndEndsStoppedWithoutASound) {
     EXPECT_EQ(Board->GetCell(1, -1), 1) << "the blinker stands upright";
 }
 
-TEST_F(RunTest, RunOnceDuringARunAddsOneGenerationAndEndsTheRun) {
-    Live(Blinker);
-    int32_t Cycles = -1;
-    OnMessages([&](int Pass) {
-        if (Pass != 6) return;
-        Cycles = CycleNumber;
-        Trigger("cmdRunOnce");
-    });
-    Trigger("cmdRun");
-    EXPECT_EQ(CycleNumber, Cycles + 1);
-    EXPECT_FALSE(Main->IsRunning());
-    EXPECT_EQ(Window->Played, OneEndSound);
-}
-
 TEST_F(RunTest, RunNCyclesIgnoresACancelAndAnythingButAPositiveNumber) {
     Live(Blinker);
     struct TRow {
@@ -298,7 +311,8 @@ TEST_F(RunTest, RunNCyclesRunsTheGivenCountAndOffersItNextTime) {
     EXPECT_EQ(Window->Played, OneEndSound);
     EXPECT_EQ(Text("sttFldCycle"), "C:25");
     const QPoint Cell = At(1, -1) + QPoint(2, 2);
-    EXPECT_EQ(Main->BoardCanvas()->Pixel(Cell.x(), Cell.y()), CellColors[1]) << "the board is drawn at the end";
+    EXPECT_EQ(Main->BoardCanvas()->Pixel(Cell.x(), Cell.y()), CellColors[1])
+        << "the board is drawn at the end";
     Trigger("cmdRunNCycles1");
     EXPECT_EQ(Asked.back(), "N cycles|How many cycles (1..n)?|25");
 }
@@ -313,21 +327,6 @@ TEST_F(RunTest, RunNCyclesEndsAtTheTenthGenerationWhenThePatternStoodStill) {
     EXPECT_EQ(Window->Played, OneEndSound);
 }
 
-TEST_F(RunTest, RunNCyclesDuringARunEndsBothRuns) {
-    Live(Blinker);
-    Answer(true, "25");
-    int32_t Cycles = -1;
-    OnMessages([&](int Pass) {
-        if (Pass != 6) return;
-        Cycles = CycleNumber;
-        Trigger("cmdRunNCycles");
-    });
-    Trigger("cmdRun");
-    EXPECT_EQ(CycleNumber, Cycles + 25);
-    EXPECT_FALSE(Main->IsRunning());
-    EXPECT_EQ(Window->Played, std::vector<std::string>(2, "SND_BLIP01"));
-}
-
 TEST_F(RunTest, SnapshotsAreTakenEveryNGenerationsAndNotForACountBelowOne) {
     struct TRow {
         int32_t SnapCycles;
@@ -340,14 +339,8 @@ TEST_F(RunTest, SnapshotsAreTakenEveryNGenerationsAndNotForACountBelowOne) {
         Undo->SetEventEnabled(ueCYCL, true);
         Undo->SnapCycles = R.SnapCycles;
         Live(Blinker);
-        OnMessages([this](int) {
-            if (CycleNumber >= 12) Main->SetIsRunning(false);
-        });
-        Main->cmdRunClick();
-        std::vector<int32_t> Taken;
-        for (const TUndoEntry& Entry : Undo->Items)
-            if (Entry.Event == ueCYCL) Taken.push_back(Entry.Generation);
-        EXPECT_EQ(Taken, R.Generations) << R.SnapCycles;
+        RunUntil(12);
+        EXPECT_EQ(SnapshotsOf(ueCYCL), R.Generations) << R.SnapCycles;
         EXPECT_EQ(Undo->Items.front().Event, ueRUN);
     }
 }
@@ -359,14 +352,8 @@ TEST_F(RunTest, SnapshotsAreTakenEverySoManySecondsFromTheLastOne) {
     Live(Blinker);
     // A quarter of a second for every generation.
     SetClock([] { return 250 * CycleNumber; });
-    OnMessages([this](int) {
-        if (CycleNumber >= 16) Main->SetIsRunning(false);
-    });
-    Main->cmdRunClick();
-    std::vector<int32_t> Taken;
-    for (const TUndoEntry& Entry : Undo->Items)
-        if (Entry.Event == ueTIME) Taken.push_back(Entry.Generation);
-    EXPECT_EQ(Taken, (std::vector<int32_t>{5, 10, 15}));
+    RunUntil(16);
+    EXPECT_EQ(SnapshotsOf(ueTIME), (std::vector<int32_t>{5, 10, 15}));
 }
 
 TEST_F(RunTest, ARunGoesOnPastMidnightOneIntervalAfterTheClockWrapped) {
