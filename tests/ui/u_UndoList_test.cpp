@@ -153,6 +153,19 @@ TEST_F(UndoListTest, GoToStoresThePresentPatternAndRestoresTheChosenSnapshot) {
     EXPECT_EQ(Main.CurrentFileName, "Clipboard");
 }
 
+TEST_F(UndoListTest, GoToAtTheLimitStillRestoresTheChosenSnapshot) {
+    Undo->MaxUndoSteps = 3;
+    TakeThree();
+    Board->ClearCells();
+    Place({{10, 10}});
+    Form->show();
+    ClickRow(1);
+    Form->btnGoToClick(); // the snapshot of the board drops the oldest entry first
+    ASSERT_EQ(Undo->Count(), 3);
+    EXPECT_EQ(Undo->Items[Undo->Current].FileName, "Clipboard");
+    EXPECT_EQ(LivePoints(), (std::vector<TPoint>{{1, 1}, {2, 2}}));
+}
+
 TEST_F(UndoListTest, GoingToTheMarkedSnapshotAddsOneMore) {
     TakeThree();
     Form->show();
