@@ -7,6 +7,7 @@
 #include "u_Application.h"
 #include "u_Board.h"
 #include "u_Globals.h"
+#include "u_Help.h"
 #include "u_Icons.h"
 #include "u_InOut.h"
 #include "u_Life.h"
@@ -214,19 +215,12 @@ void TfrmMain::cmdAboutClick() {
     if (frmAbout) frmAbout->exec();
 }
 
-void TfrmMain::cmdHelpClick() {
-    if (!QFileInfo::exists(QString::fromStdString(HelpFile))) {
-        ShowMessageBox("The help file " + HelpFile + " was not found.", "Tessra", TMsgIcon::Warning,
-                       TMsgButtons::Ok);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpFile)));
-}
+void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
 
 void TfrmMain::cmdTessraHomepageClick() {
     QDesktopServices::openUrl(QUrl(HomePageAddress));
 }
 
 void TfrmMain::Test1Click() {
-    if (frmTest) frmTest->show();
+    if (frmTest) frmTest->Execute();
 }

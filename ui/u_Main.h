@@ -125,7 +125,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::string CurrentFileName;
     std::string ProgramDir;
     std::string LastFolder;
-    std::string HelpFile;
 
     // Controls that the code changes; every control is also found by its object name.
     TVersionView* lblVsn = nullptr;

@@ -1,5 +1,7 @@
 #include "u_UndoList.h"
 
+#include "u_Help.h"
+
 #include "MessageBox.h"
 #include "uKVStrings.h"
 #include "u_Globals.h"
@@ -22,18 +24,6 @@
 #include <functional>
 
 TfrmUndo* frmUndo = nullptr;
-
-void ShowHelpTopic(const std::string& Topic) {
-    const std::string File = MainForm().PgmDir() + HelpFileName;
-    if (!QFileInfo::exists(QString::fromStdString(File))) {
-        ShowMessageBox("The help file " + File + " was not found.", "Tessra", TMsgIcon::Warning,
-                       TMsgButtons::Ok);
-        return;
-    }
-    QUrl Url = QUrl::fromLocalFile(QString::fromStdString(File));
-    if (!Topic.empty()) Url.setFragment(QString::fromStdString(Topic));
-    QDesktopServices::openUrl(Url);
-}
 
 namespace {
 const QColor Ink(40, 40, 40), Go(30, 150, 50), Dial(250, 250, 250), Hand(40, 90, 200);

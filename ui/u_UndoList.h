@@ -13,9 +13,6 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// Opens the help page at the anchor of Topic; a help page that is not there is reported.
-void ShowHelpTopic(const std::string& Topic);
-
 // The columns of lvUndo.
 enum TUndoColumn : int { ucEvent = 0, ucPattern, ucCycle, ucCells, ucPlace, UndoColumnCount };
 
