@@ -3,6 +3,7 @@
 // engine and the pattern files call.
 #pragma once
 
+#include "u_EngineObjects.h"
 #include "u_MainServices.h"
 #include "u_RecentFiles.h"
 
@@ -111,10 +112,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
-    std::unique_ptr<TLife> OwnLife;
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
+    std::unique_ptr<TEngineObjects> Engine;
     std::unique_ptr<TSettingsStore> RegIni;
 
     bool FirstActivation = true;
