@@ -7,6 +7,7 @@
 #include "u_Application.h"
 #include "u_Board.h"
 #include "u_Globals.h"
+#include "u_Help.h"
 #include "u_Icons.h"
 #include "u_InOut.h"
 #include "u_Life.h"
@@ -37,19 +38,10 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     // The controls exist before the engine objects, as the board's construction
     // already sets the cell size, which the controls and the paint box show.
     CreateLayout();
-    // The board compiles its default rule under the game held by Life and asks Undo
-    // for a snapshot, which does nothing while Board is not yet set: hence this order.
-    OwnLife = std::make_unique<TLife>();
-    Life = OwnLife.get();
-    OwnInOut = std::make_unique<TInOut>();
-    InOut = OwnInOut.get();
-    OwnUndo = std::make_unique<TUndo>();
-    Undo = OwnUndo.get();
-    OwnBoard = std::make_unique<TBoard>();
-    Board = OwnBoard.get();
-    OwnSelection = std::make_unique<TSelection>();
-    Selection = OwnSelection.get();
-    Board->Initialize();
+    Engine = std::make_unique<TEngineObjects>([this] {
+        OwnInOut = std::make_unique<TInOut>();
+        InOut = OwnInOut.get();
+    });
 
     // The shape commands show the board's shape from the start; sizes are shown as the board sets them.
     CellShapeChanged(Board->GetCellShape());
@@ -72,11 +64,7 @@ TfrmMain::~TfrmMain() {
     SetIsRunning(false);
     Undo->Clear();
     WriteSettings();
-    Selection = nullptr;
-    Board = nullptr;
-    Undo = nullptr;
     InOut = nullptr;
-    Life = nullptr;
     SetMainForm(nullptr);
     if (FileTypes) SetFileTypeRegistry(nullptr);
 }
@@ -196,19 +184,12 @@ void TfrmMain::cmdAboutClick() {
     if (frmAbout) frmAbout->exec();
 }
 
-void TfrmMain::cmdHelpClick() {
-    if (!QFileInfo::exists(QString::fromStdString(HelpFile))) {
-        ShowMessageBox("The help file " + HelpFile + " was not found.", "Tessra", TMsgIcon::Warning,
-                       TMsgButtons::Ok);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpFile)));
-}
+void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
 
 void TfrmMain::cmdTessraHomepageClick() {
     QDesktopServices::openUrl(QUrl(HomePageAddress));
 }
 
 void TfrmMain::Test1Click() {
-    if (frmTest) frmTest->show();
+    if (frmTest) frmTest->Execute();
 }

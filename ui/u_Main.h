@@ -4,6 +4,7 @@
 #pragma once
 
 #include "u_BoardPaintBox.h"
+#include "u_EngineObjects.h"
 #include "u_MainServices.h"
 #include "u_RecentFiles.h"
 
@@ -109,10 +110,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
-    std::unique_ptr<TLife> OwnLife;
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
+    std::unique_ptr<TEngineObjects> Engine;
     std::unique_ptr<TSettingsStore> RegIni;
 
     bool FirstActivation = true;
@@ -123,7 +121,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::string CurrentFileName;
     std::string ProgramDir;
     std::string LastFolder;
-    std::string HelpFile;
 
     // Controls that the code changes; every control is also found by its object name.
     TVersionView* lblVsn = nullptr;

@@ -106,7 +106,6 @@ void TfrmMain::StartUp() {
     DescriptionLines.clear();
     RegIni = std::make_unique<TSettingsStore>();
     Life->LoadUserRules();
-    HelpFile = ProgramDir + HelpFileName;
     RegisterOwnFileType();
 
     TSettingsPass Pass(*RegIni, false);
