@@ -64,7 +64,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void SetStatusText(const std::string& Text) override;
     std::string GetStatusText() const override;
     void ShowGameInfo() override;
-    void UpdateSelectionCommands() override {}
+    void UpdateSelectionCommands() override;
     void UpdateUndoCommands() override;
     void ShowDescriptionHint() override {}
     void PlaySoundRes(const std::string& Name) override;
@@ -154,8 +154,10 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void CreateStatusBar();
     void CreatePopups();
     // A menu item; one without a handler stays disabled.
-    QAction* MenuItem(QMenu* Menu, const char* Name, const char* Caption, const char* Keys = "",
+    QAction* MenuItem(QMenu* Menu, const char* Name, const char* Caption,
                       std::function<void()> Handler = nullptr);
+    // An item made elsewhere, found by its name, enabled and given its handler.
+    QAction* Command(const char* Name, std::function<void()> Handler);
     QMenu* SubMenu(QMenu* Menu, const char* Name, const char* Caption);
     QMenu* PopupMenu(const char* Name);
     void CancelItem(QMenu* Menu, const char* Name = "");
@@ -224,6 +226,44 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void CreateMouseCommands();
     void RunContinuously();
     void SetMode(TCrsMde Mode);
+
+    // --- View commands, the keyboard, selection and clipboard commands
+    //     (u_MainView.cpp, u_MainKeys.cpp, u_MainSelection.cpp) ---
+  public:
+    void cmdZoomInClick();
+    void cmdZoomOutClick();
+    void cmdZoomBestFitClick();
+    void cmdCellSizeClick(int32_t Size);  // the twelve cell-size items
+    void cmdShapeClick(TCellShape Shape); // the four shape items
+    void cmdCellShapeClick();
+    void cmdPanClick(uint16_t Key, int32_t Step); // the twelve items of "Pan pattern"
+    void cmdPanCenter00Click();
+    void cmdPanCenterShapeClick();
+    void cmdMoveDlgClick();
+    void cmdMoveTo00Click();
+    void cmdMovePatternClick(int32_t DX, int32_t DY); // the four "Move pattern" directions
+    // The keys that act when released, and the characters typed; true when the key was used.
+    bool FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    bool FormKeyPress(QWidget* Target, const QString& Text);
+
+    void cmdSelClearClick();
+    void cmdSelOutsideClearClick();
+    void cmdSelFillClick();
+    void cmdSelRectClick();
+    void cmdSelInvertClick();
+    void cmdSelectAllClick();
+    void cmdSelMirrorHClick();
+    void cmdSelMirrorVClick();
+    void cmdSelRotate90Click();
+    void cmdSelRotate270Click();
+    void cmdClipbrdCopyClick();
+    void cmdClipbrdCutClick();
+    void cmdClipbrdPasteClick();
+
+  private:
+    void CreateViewCommands();
+    void CreateSelectionCommands();
+    void AssignShortcuts(); // and the captions that name keys
 };
 
 extern TfrmMain* frmMain;

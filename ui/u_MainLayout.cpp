@@ -46,6 +46,9 @@ void TfrmMain::CreateLayout() {
     CreateStatusBar();
     CreateRunCommands();
     CreateMouseCommands();
+    CreateViewCommands();
+    CreateSelectionCommands();
+    AssignShortcuts();
     resize(640, 480);
 }
 
@@ -53,15 +56,21 @@ void TfrmMain::Connect(QAction* Action, std::function<void()> Handler) {
     connect(Action, &QAction::triggered, this, [this, Handler] { Guard(Handler); });
 }
 
-QAction* TfrmMain::MenuItem(QMenu* Menu, const char* Name, const char* Caption, const char* Keys,
+QAction* TfrmMain::MenuItem(QMenu* Menu, const char* Name, const char* Caption,
                             std::function<void()> Handler) {
     QAction* Item = Menu->addAction(QString::fromUtf8(Caption));
     Item->setObjectName(Name);
-    if (*Keys) Item->setShortcut(QKeySequence(Keys));
     if (Handler)
         Connect(Item, std::move(Handler));
     else
         Item->setEnabled(false);
+    return Item;
+}
+
+QAction* TfrmMain::Command(const char* Name, std::function<void()> Handler) {
+    QAction* Item = findChild<QAction*>(Name);
+    Item->setEnabled(true);
+    Connect(Item, std::move(Handler));
     return Item;
 }
 
@@ -123,7 +132,7 @@ void TfrmMain::CreatePopups() {
 
     QMenu* Game = PopupMenu("popGame");
     for (const TGameItem& Item : GameItems)
-        MenuItem(Game, Item.PopupName, Item.Caption, Item.Keys);
+        MenuItem(Game, Item.PopupName, Item.Caption);
     CancelItem(Game);
 }
 
@@ -132,24 +141,24 @@ void TfrmMain::CreateBoardPopup() {
     QMenu* P = popBoardPopup;
     MenuItem(P, "cmdRunOnce1", "One &cycle only");
     cmdRun1 = MenuItem(P, "cmdRun1", "&Run continuously");
-    MenuItem(P, "cmdRunNCycles1", "Run &n cycles", "N");
+    MenuItem(P, "cmdRunNCycles1", "Run &n cycles");
     P->addSeparator();
-    MenuItem(P, "cmdUndo1", "&Undo last action", "Ctrl+Z");
+    MenuItem(P, "cmdUndo1", "&Undo last action");
     MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n");
-    MenuItem(P, "cmdUndoAddManually1", "&Add to undo", "Ctrl+U");
+    MenuItem(P, "cmdUndoAddManually1", "&Add to undo");
     P->addSeparator();
-    MenuItem(P, "Bestfit1", "Best &fit", "F");
+    MenuItem(P, "Bestfit1", "Best &fit");
     P->addSeparator();
-    MenuItem(P, "cmdPatternDescription1", "Pattern &description", "Ctrl+D");
-    MenuItem(P, "cmdSettings1", "Program &settings...", "F12", [this] { cmdSettingsClick(); });
+    MenuItem(P, "cmdPatternDescription1", "Pattern &description");
+    MenuItem(P, "cmdSettings1", "Program &settings...", [this] { cmdSettingsClick(); });
     P->addSeparator();
     QMenu* Sel = SubMenu(P, "Selection1", "Selection");
-    MenuItem(Sel, "cmdSelectionClear1", "&Clear selection", "Del");
-    MenuItem(Sel, "cmdSelOutsideClear1", "Clear outside selection", "Shift+Del");
-    MenuItem(Sel, "cmdSelectionFill1", "&Fill selection", "Ins");
+    MenuItem(Sel, "cmdSelectionClear1", "&Clear selection");
+    MenuItem(Sel, "cmdSelOutsideClear1", "Clear outside selection");
+    MenuItem(Sel, "cmdSelectionFill1", "&Fill selection");
     Sel->addSeparator();
-    MenuItem(Sel, "cmdSelMirrorH1", "Mirror &horizontally", "X");
-    MenuItem(Sel, "cmdSelMirrorV1", "Mirror &vertically", "Y");
+    MenuItem(Sel, "cmdSelMirrorH1", "Mirror &horizontally");
+    MenuItem(Sel, "cmdSelMirrorV1", "Mirror &vertically");
     MenuItem(Sel, "cmdSelRotate901", "Rotate 90°");
     MenuItem(Sel, "cmdSelRotate2701", "Rotate 270° (-90°)");
     CancelItem(P, "Cancel6");

@@ -25,9 +25,8 @@ struct TGameItem {
     const char* MenuName;
     const char* PopupName;
     const char* Caption;
-    const char* Keys;
 };
-inline constexpr TGameItem GameItems[] = {{"cmdGameLife", "popGameLife", "Game \"&Life\"", "L"},
-                                          {"cmdGameGene", "popGameGene", "Game \"&Generations\"", "G"},
-                                          {"cmdGameWLif", "popGameWLif", "Game \"&Weighted Life\"", "W"},
-                                          {"cmdGameVote", "popGameVote", "Game \"&Vote for Life\"", "V"}};
+inline constexpr TGameItem GameItems[] = {{"cmdGameLife", "popGameLife", "Game \"&Life\""},
+                                          {"cmdGameGene", "popGameGene", "Game \"&Generations\""},
+                                          {"cmdGameWLif", "popGameWLif", "Game \"&Weighted Life\""},
+                                          {"cmdGameVote", "popGameVote", "Game \"&Vote for Life\""}};

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QShortcut>
 
 void TfrmMain::CreateMenus() {
     QMenuBar* Bar = menuBar();
@@ -17,41 +16,41 @@ void TfrmMain::CreateMenus() {
     };
 
     QMenu* M = TopMenu("mnuFile", "&File");
-    MenuItem(M, "cmdNew", "&New empty", "Ctrl+N");
-    MenuItem(M, "cmdRandom", "&Random fill", "Ctrl+R");
+    MenuItem(M, "cmdNew", "&New empty");
+    MenuItem(M, "cmdRandom", "&Random fill");
     M->addSeparator();
-    MenuItem(M, "cmdFileOpen", "&Open pattern...", "Ctrl+O");
+    MenuItem(M, "cmdFileOpen", "&Open pattern...");
     MenuItem(M, "cmdFileOpenNext", "Open next &pattern  (>)");
     MenuItem(M, "cmdFileOpenPrev", "Open previous pa&ttern  (<)");
     MenuItem(M, "cmdClipboardOpen", "Open from clipboard");
-    MenuItem(M, "cmdFileInsert", "&Insert from file...", "Ctrl+I");
-    MenuItem(M, "cmdLibraryInsert", "Insert from &library", "Ctrl+L")->setVisible(false);
+    MenuItem(M, "cmdFileInsert", "&Insert from file...");
+    MenuItem(M, "cmdLibraryInsert", "Insert from &library")->setVisible(false);
     M->addSeparator();
-    MenuItem(M, "cmdSave", "&Save", "Ctrl+S");
+    MenuItem(M, "cmdSave", "&Save");
     MenuItem(M, "cmdSaveAs", "Save &as...");
     M->addSeparator();
-    MenuItem(M, "cmdPatternDescription", "Pattern &description", "Ctrl+D");
+    MenuItem(M, "cmdPatternDescription", "Pattern &description");
     M->addSeparator()->setObjectName("sepFileExit"); // the recent files are listed before it
-    MenuItem(M, "cmdExit", "E&xit", "", [this] { cmdExitClick(); });
+    MenuItem(M, "cmdExit", "E&xit", [this] { cmdExitClick(); });
 
     M = TopMenu("mnuEdit", "&Edit");
-    MenuItem(M, "cmdModeEdit", "&Editing mode", "E");
-    MenuItem(M, "cmdModeMark", "&Marking mode", "M");
+    MenuItem(M, "cmdModeEdit", "&Editing mode");
+    MenuItem(M, "cmdModeMark", "&Marking mode");
     M->addSeparator();
-    MenuItem(M, "cmdClipbrdCut", "Cu&t", "Ctrl+X");
-    MenuItem(M, "cmdClipbrdCopy", "&Copy", "Ctrl+C");
-    MenuItem(M, "cmdClipbrdPaste", "&Paste", "Ctrl+V");
+    MenuItem(M, "cmdClipbrdCut", "Cu&t");
+    MenuItem(M, "cmdClipbrdCopy", "&Copy");
+    MenuItem(M, "cmdClipbrdPaste", "&Paste");
     M->addSeparator();
-    MenuItem(M, "cmdSelectAll", "Select &all", "Ctrl+A");
+    MenuItem(M, "cmdSelectAll", "Select &all");
     M->addSeparator();
-    MenuItem(M, "cmdSelClear", "&Clear selection", "Del");
-    MenuItem(M, "cmdSelOutsideClear", "Clear outside selection", "Shift+Del");
-    MenuItem(M, "cmdSelFill", "&Fill selection", "Ins");
+    MenuItem(M, "cmdSelClear", "&Clear selection");
+    MenuItem(M, "cmdSelOutsideClear", "Clear outside selection");
+    MenuItem(M, "cmdSelFill", "&Fill selection");
     MenuItem(M, "cmdSelRect", "&Rectangle around selection");
-    MenuItem(M, "cmdSelInvert", "&Invert selection", "I");
+    MenuItem(M, "cmdSelInvert", "&Invert selection");
     M->addSeparator();
-    MenuItem(M, "cmdSelMirrorH", "Mirror &horizontally", "X");
-    MenuItem(M, "cmdSelMirrorV", "Mirror &vertically", "Y");
+    MenuItem(M, "cmdSelMirrorH", "Mirror &horizontally");
+    MenuItem(M, "cmdSelMirrorV", "Mirror &vertically");
     MenuItem(M, "cmdSelRotate90", "Rotate 90°");
     MenuItem(M, "cmdSelRotate270", "Rotate 270° (-90°)");
     M->addSeparator();
@@ -67,31 +66,30 @@ void TfrmMain::CreateMenus() {
 
     M = TopMenu("mnuView", "&View");
     connect(M, &QMenu::aboutToShow, this, [this] { mnuViewClick(); });
-    MenuItem(M, "cmdRedraw", "&Redraw", "F5");
+    MenuItem(M, "cmdRedraw", "&Redraw");
     M->addSeparator();
-    cmdShowGrid = MenuItem(M, "cmdShowGrid", "Show &grid", "Ctrl+G");
+    cmdShowGrid = MenuItem(M, "cmdShowGrid", "Show &grid");
     M->addSeparator();
     struct TBarItem {
         uint8_t Bar;
         const char* Name;
         const char* Caption;
-        const char* Keys;
     };
-    for (const TBarItem& Item : {TBarItem{7, "cmdViewFileMgr", "File manager", "Ctrl+M"},
-                                 {6, "cmdViewSttBar", "Status &bar", ""},
-                                 {0, nullptr, nullptr, nullptr},
-                                 {1, "cmdViewTlbStd", "\"&Standard\" toolbar", ""},
-                                 {2, "cmdViewTlbLife", "\"Life\" toolbar", ""},
-                                 {3, "cmdViewTlbView", "\"View\" toolbar", ""},
-                                 {4, "cmdViewTlbEdit", "\"Edit\" toolbar", ""},
-                                 {5, "cmdViewTlbSet", "\"Se&ttings\" toolbar", ""}}) {
+    for (const TBarItem& Item : {TBarItem{7, "cmdViewFileMgr", "File manager"},
+                                 {6, "cmdViewSttBar", "Status &bar"},
+                                 {0, nullptr, nullptr},
+                                 {1, "cmdViewTlbStd", "\"&Standard\" toolbar"},
+                                 {2, "cmdViewTlbLife", "\"Life\" toolbar"},
+                                 {3, "cmdViewTlbView", "\"View\" toolbar"},
+                                 {4, "cmdViewTlbEdit", "\"Edit\" toolbar"},
+                                 {5, "cmdViewTlbSet", "\"Se&ttings\" toolbar"}}) {
         if (!Item.Name) {
             M->addSeparator();
             continue;
         }
         const uint8_t Bar = Item.Bar;
-        QAction* A = MenuItem(M, Item.Name, Item.Caption, Item.Keys,
-                              [this, Bar] { SetBarVisible(Bar, !GetBarVisible(Bar)); });
+        QAction* A =
+            MenuItem(M, Item.Name, Item.Caption, [this, Bar] { SetBarVisible(Bar, !GetBarVisible(Bar)); });
         A->setCheckable(true);
         A->setChecked(true);
         BarMenuItems[Bar - 1] = A;
@@ -102,13 +100,13 @@ void TfrmMain::CreateMenus() {
     M = TopMenu("mnuLife", "&Life");
     MenuItem(M, "cmdRunOnce", "Run one &cycle");
     cmdRun = MenuItem(M, "cmdRun", "&Run continuously");
-    MenuItem(M, "cmdRunNCycles", "Run &n cycles", "N");
+    MenuItem(M, "cmdRunNCycles", "Run &n cycles");
     M->addSeparator();
-    MenuItem(M, "cmdUndo", "&Undo last action", "Ctrl+Z");
-    MenuItem(M, "cmdRedo", "Redo", "Ctrl+Y");
+    MenuItem(M, "cmdUndo", "&Undo last action");
+    MenuItem(M, "cmdRedo", "Redo");
     MenuItem(M, "cmdUndoToCycle", "Undo to cycle n");
     MenuItem(M, "cmdUndoAllCycles", "Undo all cycles");
-    MenuItem(M, "cmdUndoAddManually", "&Add to undo", "Ctrl+U");
+    MenuItem(M, "cmdUndoAddManually", "&Add to undo");
     MenuItem(M, "cmdUndoClearList", "&Clear Undo list");
     M->addSeparator();
     MenuItem(M, "cmdRunFaster", "Run &faster");
@@ -118,7 +116,7 @@ void TfrmMain::CreateMenus() {
         MenuItem(Sub, Item.MenuName, Item.Caption);
 
     M = TopMenu("mnuPan", "&Pan");
-    MenuItem(M, "cmdModePan", "&Pan mode", "P");
+    MenuItem(M, "cmdModePan", "&Pan mode");
     Sub = SubMenu(M, "mnuPanPattern", "Pan pattern");
     struct TPanStep {
         const char* Suffix;
@@ -132,57 +130,51 @@ void TfrmMain::CreateMenus() {
                      ("Pan " + Way + " by " + Step.Amount).c_str());
     }
     M->addSeparator();
-    MenuItem(M, "cmdPanCenter00", "Center around (0,0)", "O");
-    MenuItem(M, "cmdPanCenterShape", "Center pattern", "C");
+    MenuItem(M, "cmdPanCenter00", "Center around (0,0)");
+    MenuItem(M, "cmdPanCenterShape", "Center pattern");
 
     M = TopMenu("mnuZoom", "&Zoom");
-    MenuItem(M, "cmdModeZoom", "&Zoom mode", "Z");
+    MenuItem(M, "cmdModeZoom", "&Zoom mode");
     M->addSeparator();
     MenuItem(M, "cmdZoomIn", "Zoom &in");
     MenuItem(M, "cmdZoomOut", "Zoom &out");
     M->addSeparator();
-    MenuItem(M, "cmdZoomBestFit", "Best &fit", "F");
+    MenuItem(M, "cmdZoomBestFit", "Best &fit");
 
     M = TopMenu("mnuSettings", "&Settings");
-    MenuItem(M, "cmdSettings", "Program &settings...", "F12", [this] { cmdSettingsClick(); });
+    MenuItem(M, "cmdSettings", "Program &settings...", [this] { cmdSettingsClick(); });
     M->addSeparator();
     struct TPageItem {
         const char* Name;
         const char* Caption;
-        const char* Keys;
     };
     int Page = 0;
-    for (const TPageItem& Item : {TPageItem{"cmdSettGeneral", "Settings - &General", "Ctrl+Alt+G"},
-                                  {"cmdSettBoard", "Settings - &Board", "Ctrl+Alt+B"},
-                                  {"cmdSettColors", "Settings - &Colors", "Ctrl+Alt+C"},
-                                  {"cmdSettRules", "Settings - &Rules", "Ctrl+Alt+R"},
-                                  {"cmdSettOpenSave", "Settings - &Open/save", "Ctrl+Alt+O"},
-                                  {"cmdSettUndo", "Settings - &Undo", "Ctrl+Alt+U"}}) {
-        MenuItem(M, Item.Name, Item.Caption, Item.Keys, [this, Page] { ShowSettingsPage(Page); });
+    for (const TPageItem& Item : {TPageItem{"cmdSettGeneral", "Settings - &General"},
+                                  {"cmdSettBoard", "Settings - &Board"},
+                                  {"cmdSettColors", "Settings - &Colors"},
+                                  {"cmdSettRules", "Settings - &Rules"},
+                                  {"cmdSettOpenSave", "Settings - &Open/save"},
+                                  {"cmdSettUndo", "Settings - &Undo"}}) {
+        MenuItem(M, Item.Name, Item.Caption, [this, Page] { ShowSettingsPage(Page); });
         ++Page;
     }
     M->addSeparator();
     for (const TGameItem& Item : GameItems)
-        MenuItem(M, Item.MenuName, Item.Caption, Item.Keys);
+        MenuItem(M, Item.MenuName, Item.Caption);
     M->addSeparator();
     cmdCntOfColors = SubMenu(M, "cmdCntOfColors", "Count of Colo&rs");
     cmdCntOfColors->menuAction()->setCheckable(true);
-    cmdCntOfColors->menuAction()->setShortcut(QKeySequence("R"));
     for (int Count = 1; Count <= 8; ++Count)
         MenuItem(cmdCntOfColors, ("cmdCloCount" + std::to_string(Count)).c_str(),
                  ColorCountCaptions[Count - 1]);
-    MenuItem(M, "cmdCellShape", "Cells' s&hape", "H");
-    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", "Ctrl+W");
+    MenuItem(M, "cmdCellShape", "Cells' s&hape");
+    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges");
 
     M = TopMenu("mnuHelp", "&Help");
-    MenuItem(M, "cmdHelp", "&Help", "F1", [this] { cmdHelpClick(); });
-    MenuItem(M, "cmdTessraHomepage", "&Tessra Home Page", "", [this] { cmdTessraHomepageClick(); });
+    MenuItem(M, "cmdHelp", "&Help", [this] { cmdHelpClick(); });
+    MenuItem(M, "cmdTessraHomepage", "&Tessra Home Page", [this] { cmdTessraHomepageClick(); });
     M->addSeparator();
-    MenuItem(M, "cmdAbout", "&About...", "", [this] { cmdAboutClick(); });
+    MenuItem(M, "cmdAbout", "&About...", [this] { cmdAboutClick(); });
     M->addSeparator()->setVisible(false);
-    // The item is hidden, but its key still opens the test form.
-    MenuItem(M, "Test1", "Beta tests...", "F11", [this] { Test1Click(); })->setVisible(false);
-    auto* TestKey = new QShortcut(QKeySequence("F11"), this);
-    TestKey->setObjectName("Test1Key");
-    connect(TestKey, &QShortcut::activated, this, [this] { Guard([this] { Test1Click(); }); });
+    MenuItem(M, "Test1", "Beta tests...", [this] { Test1Click(); })->setVisible(false);
 }

@@ -6,6 +6,7 @@
 #include "uKVStrings.h"
 #include "u_Board.h"
 #include "u_BoardPaintBox.h"
+#include "u_ButtonPopup.h"
 #include "u_Icons.h"
 #include "u_InputQuery.h"
 #include "u_Life.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTime>
 #include <QTimer>
@@ -32,36 +32,6 @@ namespace {
 constexpr int32_t SpeedLadder[] = {0, 1, 2, 5, 10, 20, 50, 75, 100, 200, 300, 500, 750, 1000, 2000, 5000};
 static_assert(std::size(SpeedLadder) == std::size(SpeedItems));
 constexpr int32_t SlowestInterval = 5000;
-
-// The shortcuts of the Life menu's speed items, by interval.
-struct TSpeedKey {
-    int32_t Interval;
-    const char* Keys;
-};
-constexpr TSpeedKey SpeedKeys[] = {{0, "Ctrl+0"},   {2, "Ctrl+1"},   {10, "Ctrl+2"},  {20, "Ctrl+3"},
-                                   {50, "Ctrl+4"},  {75, "Ctrl+5"},  {100, "Ctrl+6"}, {300, "Ctrl+7"},
-                                   {750, "Ctrl+8"}, {2000, "Ctrl+9"}};
-
-// A right press on the speed buttons pops the speed menu up.
-class TSpeedButtonFilter : public QObject {
-  public:
-    TSpeedButtonFilter(QWidget* Anchor, QMenu* Menu, QObject* Parent)
-        : QObject(Parent), Anchor(Anchor), Menu(Menu) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() != QEvent::MouseButtonPress) return false;
-        const auto* Press = static_cast<QMouseEvent*>(Event);
-        if (Press->button() != Qt::RightButton) return false;
-        // The position within the pressed button, taken as one within the faster button.
-        Menu->popup(Anchor->mapToGlobal(Press->position().toPoint()));
-        return true;
-    }
-
-  private:
-    QWidget* Anchor;
-    QMenu* Menu;
-};
 } // namespace
 
 void TfrmMain::CreateRunCommands() {
@@ -82,18 +52,10 @@ void TfrmMain::CreateRunCommands() {
     });
     SetClock([] { return QTime::currentTime().msecsSinceStartOfDay(); });
 
-    auto Command = [this](const char* Name, std::function<void()> Handler) {
-        QAction* Item = findChild<QAction*>(Name);
-        Item->setEnabled(true);
-        Connect(Item, std::move(Handler));
-        return Item;
-    };
     for (const char* Name : {"cmdRun", "cmdRun1"})
-        Command(Name, [this] {
-            cmdRunClick();
-        })->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+        Command(Name, [this] { cmdRunClick(); });
     for (const char* Name : {"cmdRunOnce", "cmdRunOnce1"})
-        Command(Name, [this] { cmdRunOnceClick(); })->setShortcut(QKeySequence(Qt::Key_Space));
+        Command(Name, [this] { cmdRunOnceClick(); });
     for (const char* Name : {"cmdRunNCycles", "cmdRunNCycles1"})
         Command(Name, [this] { cmdRunNCyclesClick(); });
     Command("cmdRunFaster", [this] { cmdRunFasterClick(); });
@@ -103,15 +65,13 @@ void TfrmMain::CreateRunCommands() {
     for (size_t I = 0; I < std::size(SpeedItems); ++I) {
         const int32_t Value = SpeedLadder[I];
         Command(SpeedItems[I].PopupName, [this, Value] { cmdSpdClick(Value); });
-        QAction* Item = Command(SpeedItems[I].MenuName, [this, Value] { cmdSpdClick(Value); });
-        for (const TSpeedKey& Key : SpeedKeys)
-            if (Key.Interval == Value) Item->setShortcut(QKeySequence(Key.Keys));
+        Command(SpeedItems[I].MenuName, [this, Value] { cmdSpdClick(Value); });
     }
 
-    auto* Filter =
-        new TSpeedButtonFilter(findChild<QToolButton*>("btnRunFaster"), findChild<QMenu*>("popSpeed"), this);
-    for (const char* Name : {"btnRunFaster", "btnRunSlower", "btnSpeedSelect"})
-        findChild<QToolButton*>(Name)->installEventFilter(Filter);
+    auto* Faster = findChild<QToolButton*>("btnRunFaster");
+    PopUpOnRightPress(
+        findChild<QMenu*>("popSpeed"), Faster,
+        {Faster, findChild<QToolButton*>("btnRunSlower"), findChild<QToolButton*>("btnSpeedSelect")});
 }
 
 void TfrmMain::SetIsRunning(bool Value) {
