@@ -335,8 +335,7 @@ void TfrmSettings::ApplyRulesPage() {
     const TGameType Game = ChosenGame();
     Life->SetGameType(Game);
     // The game is in place before its rule text is compiled.
-    const QLineEdit* Text = Game == gtWeightedLife ? fldWRules : fldRules;
-    Board->SetRuleString(Text->text().toStdString());
+    Board->SetRuleString(RuleTextOf(Game));
 }
 
 // --- Layout and the famous rules list ---
@@ -466,7 +465,7 @@ void TfrmSettings::SelectMatchingRule() {
     lisRulesClick(false);
     if (!IsGame(Game)) return;
     const bool Weighted = Game == gtWeightedLife;
-    const std::string Text = (Weighted ? fldWRules : fldRules)->text().toStdString();
+    const std::string Text = RuleTextOf(Game);
     if (Weighted && Text.empty()) return;
     // A weighted text matches a catalogue text that goes on with more sums as well.
     const int32_t Count = std::min<int32_t>(FamousRuleCount[Game], lisRules->count());
@@ -631,54 +630,66 @@ void TfrmSettings::cmdRandomRulesClick() {
 
 // --- User rules ---
 
-void TfrmSettings::cmdRuleSaveAsClick() {
-    if (!frmUserRule) return;
-    const TGameType Game = ChosenGame();
+namespace {
+// Shows the user rule dialog with the page's rule text and the texts of From, or
+// empty ones; true when the dialog ended with Ok.
+bool AskUserRule(TGameType Game, const std::string& Rule, const TFamousRule* From) {
+    if (!frmUserRule) return false;
     TfrmUserRule& Dialog = *frmUserRule;
-    Dialog.Rule = (Game == gtWeightedLife ? fldWRules : fldRules)->text().toStdString();
+    Dialog.Rule = Rule;
     Dialog.Game = Game;
-    Dialog.Kind.clear();
-    Dialog.RuleName.clear();
-    Dialog.Info.clear();
+    Dialog.Kind = From ? From->Kind : "";
+    Dialog.RuleName = From ? From->Name : "";
+    Dialog.Info = From ? From->Info : "";
     Dialog.exec();
-    if (!Dialog.Accepted) return;
-    Life->AddRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info, true);
+    return Dialog.Accepted;
+}
+} // namespace
+
+std::string TfrmSettings::RuleTextOf(TGameType Game) const {
+    return (Game == gtWeightedLife ? fldWRules : fldRules)->text().toStdString();
+}
+
+int TfrmSettings::MarkedUserRule() const {
+    const TGameType Game = ChosenGame();
+    const int Row = MarkedRow(lisRules);
+    if (!IsGame(Game) || Row < 0 || Row >= FamousRuleCount[Game]) return -1;
+    return FamousRules[Game][Row]->IsUser ? Row : -1;
+}
+
+// The catalogue changed: the file is written at once, whatever the dialog does next.
+void TfrmSettings::UserRulesChanged(TGameType Game) {
     Life->SaveUserRules();
     FillRuleList(Game);
     SelectMatchingRule();
+}
+
+void TfrmSettings::cmdRuleSaveAsClick() {
+    const TGameType Game = ChosenGame();
+    if (!AskUserRule(Game, RuleTextOf(Game), nullptr)) return;
+    const TfrmUserRule& Dialog = *frmUserRule;
+    Life->AddRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info, true);
+    UserRulesChanged(Game);
 }
 
 void TfrmSettings::cmdRuleEditClick() {
+    const int Row = MarkedUserRule();
+    if (Row < 0) return;
     const TGameType Game = ChosenGame();
-    const int Row = MarkedRow(lisRules);
-    if (!frmUserRule || !IsGame(Game) || Row < 0 || Row >= FamousRuleCount[Game]) return;
     TFamousRule& R = *FamousRules[Game][Row];
-    if (!R.IsUser) return;
-    TfrmUserRule& Dialog = *frmUserRule;
-    Dialog.Rule = (Game == gtWeightedLife ? fldWRules : fldRules)->text().toStdString();
-    Dialog.Game = Game;
-    Dialog.Kind = R.Kind;
-    Dialog.RuleName = R.Name;
-    Dialog.Info = R.Info;
-    Dialog.exec();
-    if (!Dialog.Accepted) return;
+    if (!AskUserRule(Game, RuleTextOf(Game), &R)) return;
     // The rule text of the entry stays as it is.
-    R.Kind = Dialog.Kind;
-    R.Name = Dialog.RuleName;
-    R.Info = Dialog.Info;
-    Life->SaveUserRules();
-    FillRuleList(Game);
-    SelectMatchingRule();
+    R.Kind = frmUserRule->Kind;
+    R.Name = frmUserRule->RuleName;
+    R.Info = frmUserRule->Info;
+    UserRulesChanged(Game);
 }
 
 void TfrmSettings::cmdRuleDeleteClick() {
-    const TGameType Game = ChosenGame();
-    const int Row = MarkedRow(lisRules);
-    if (!IsGame(Game) || Row < 0 || Row >= FamousRuleCount[Game] || !FamousRules[Game][Row]->IsUser) return;
+    const int Row = MarkedUserRule();
+    if (Row < 0) return;
     if (ShowMessageBox("Are you sure?", "Tessra", TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
         return;
-    Life->DeleteRule(Game, Row);
-    Life->SaveUserRules();
-    FillRuleList(Game);
-    SelectMatchingRule();
+    Life->DeleteRule(ChosenGame(), Row);
+    UserRulesChanged(ChosenGame());
 }

@@ -39,6 +39,8 @@ TfrmUserRule::TfrmUserRule(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmUserRule");
     setWindowTitle("User rule");
     setModal(true);
+    // Its caller, the settings dialog, stays on top of the program's windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 
     fldGame = new QLineEdit(this);
     fldGame->setObjectName("fldGame");
