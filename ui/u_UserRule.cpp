@@ -1,21 +1,17 @@
 #include "u_UserRule.h"
 
 #include "MessageBox.h"
-#include "u_Globals.h"
+#include "u_Help.h"
 #include "u_Life.h"
-#include "u_MainServices.h"
 #include "u_TextFile.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TfrmUserRule* frmUserRule = nullptr;
@@ -132,13 +128,5 @@ void TfrmUserRule::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TfrmUserRule::cmdHelpClick() {
-    const std::string File = MainForm().PgmDir() + HelpFileName;
-    if (!QFileInfo::exists(ToQt(File))) {
-        ShowMessageBox("The help file " + File + " was not found.", "Tessra", TMsgIcon::Warning,
-                       TMsgButtons::Ok);
-        return;
-    }
-    QUrl Url = QUrl::fromLocalFile(ToQt(File));
-    Url.setFragment("ID_SETTINGS_RULES");
-    QDesktopServices::openUrl(Url);
+    ShowHelpTopic("ID_SETTINGS_RULES");
 }
