@@ -81,6 +81,13 @@ bool IsChecked(const QCheckBox* Box) {
     return Box->checkState() == Qt::Checked;
 }
 
+// Selects the entry Row (-1: none) of the famous rules list. Filling and selecting by
+// the program tell nobody, as with a list box; only the user's choice loads a rule.
+void SelectQuietly(QListWidget* List, int Row) {
+    const QSignalBlocker Quiet(List);
+    List->setCurrentRow(Row);
+}
+
 // The marked entry of a list, or -1.
 int MarkedRow(const QListWidget* List) {
     const QList<QListWidgetItem*> Marked = List->selectedItems();
@@ -297,6 +304,15 @@ void TfrmSettings::CreateRulesPage(QWidget* Page) {
 
 // --- Loading and applying ---
 
+namespace {
+// The panels of the game at item Index of cmbGame.
+void ShowPanels(TfrmSettings& F, int Index) {
+    F.pnlRulesLife->setVisible(Index != WeightedPage);
+    F.pnlRulesWLife->setVisible(Index == WeightedPage);
+    F.pnlColorsCount->setVisible(Index == GenerationsPage || Index == WeightedPage);
+}
+} // namespace
+
 void TfrmSettings::FillRulesPage() {
     SetChecked(chkWLifeSymmetry, WLifeSymmetry);
     SetValue(spnColorsCount, Board->MaxColors);
@@ -308,12 +324,7 @@ void TfrmSettings::FillRulesPage() {
         cmbGame->addItem(QString("%1 - %2").arg(Game).arg(ToQt(TLife::GameName(Game))));
     // A game outside 1..4 leaves no item chosen and the panels as they were.
     cmbGame->setCurrentIndex(Life->GameType - 1);
-    if (IsGame(Life->GameType)) {
-        const int Index = Life->GameType - 1;
-        pnlRulesLife->setVisible(Index != WeightedPage);
-        pnlRulesWLife->setVisible(Index == WeightedPage);
-        pnlColorsCount->setVisible(Index == GenerationsPage || Index == WeightedPage);
-    }
+    if (IsGame(Life->GameType)) ShowPanels(*this, Life->GameType - 1);
     for (int I = 0; I < WeightCount; ++I)
         SetValue(spnWeight[I], Board->Weights[I]);
     for (TSumList Which : {slSurvive, slBirth}) {
@@ -343,9 +354,7 @@ void TfrmSettings::ApplyRulesPage() {
 void TfrmSettings::ShowGamePage() {
     const int Index = cmbGame->currentIndex();
     if (Index < LifePage || Index > VotePage) return;
-    pnlRulesLife->setVisible(Index != WeightedPage);
-    pnlRulesWLife->setVisible(Index == WeightedPage);
-    pnlColorsCount->setVisible(Index == GenerationsPage || Index == WeightedPage);
+    ShowPanels(*this, Index);
     spnColorsCount->setRange(1, 8);
     if (Index == LifePage || Index == GenerationsPage) {
         grpRulesS->setTitle("Survivals");
@@ -368,9 +377,8 @@ void TfrmSettings::ShowGamePage() {
 }
 
 void TfrmSettings::FillRuleList(TGameType Game) {
-    // Filling and selecting by the program tell nobody, as a list box does; only the
-    // user's choice loads a rule.
-    const QSignalBlocker Quiet(lisRules);
+    const QSignalBlocker Quiet(lisRules); // see SelectQuietly
+
     lisRules->clear();
     if (!IsGame(Game)) return;
     for (int32_t Place = 0; Place < FamousRuleCount[Game]; ++Place) {
@@ -458,10 +466,7 @@ void TfrmSettings::WeightedRuleToControls() {
 
 void TfrmSettings::SelectMatchingRule() {
     const TGameType Game = ChosenGame();
-    {
-        const QSignalBlocker Quiet(lisRules);
-        lisRules->setCurrentRow(-1);
-    }
+    SelectQuietly(lisRules, -1);
     lisRulesClick(false);
     if (!IsGame(Game)) return;
     const bool Weighted = Game == gtWeightedLife;
@@ -472,10 +477,7 @@ void TfrmSettings::SelectMatchingRule() {
     for (int32_t Place = 0; Place < Count; ++Place) {
         const std::string& Rule = FamousRules[Game][Place]->Rule;
         if (Weighted ? Rule.compare(0, Text.size(), Text) == 0 : Rule == Text) {
-            {
-                const QSignalBlocker Quiet(lisRules);
-                lisRules->setCurrentRow(Place);
-            }
+            SelectQuietly(lisRules, Place);
             lisRulesClick(false);
             return;
         }
