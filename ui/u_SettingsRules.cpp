@@ -378,7 +378,6 @@ void TfrmSettings::ShowGamePage() {
 
 void TfrmSettings::FillRuleList(TGameType Game) {
     const QSignalBlocker Quiet(lisRules); // see SelectQuietly
-
     lisRules->clear();
     if (!IsGame(Game)) return;
     for (int32_t Place = 0; Place < FamousRuleCount[Game]; ++Place) {
