@@ -6,7 +6,6 @@
 #include <QDialog>
 
 #include <array>
-#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -95,11 +94,6 @@ class TfrmSettings : public QDialog {
 
   private:
     bool Converting = false; // guard of the Rules page's conversions
-
-    TGameType ChosenGame() const;                 // the game of cmbGame, 0 when none is chosen
-    std::string RuleTextOf(TGameType Game) const; // fldWRules for Weighted Life, else fldRules
-    int MarkedUserRule() const;                   // the selected famous rule when it is a user rule, or -1
-    void UserRulesChanged(TGameType Game);
 };
 
 extern TfrmSettings* frmSettings;

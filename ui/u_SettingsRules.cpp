@@ -98,6 +98,16 @@ bool IsGame(TGameType Game) {
     return Game >= 1 && Game <= GameCount;
 }
 
+// The game of cmbGame, 0 when none is chosen.
+TGameType ChosenGame(const TfrmSettings& F) {
+    return static_cast<TGameType>(F.cmbGame->currentIndex() + 1);
+}
+
+// The page's rule text for Game: fldWRules for Weighted Life, else fldRules.
+std::string RuleTextOf(const TfrmSettings& F, TGameType Game) {
+    return (Game == gtWeightedLife ? F.fldWRules : F.fldRules)->text().toStdString();
+}
+
 // The weights that symmetric editing keeps equal to weight Number (1..9).
 std::vector<int> SymmetryGroup(int Number) {
     if (Number == 5) return {};
@@ -110,10 +120,6 @@ const char* const WeightHints[9] = {
     "Weight of left neighbour",        "Self weight neighbour",      "Weight of right neighbour",
     "Weight of left bottom neighbour", "Weight of bottom neighbour", "Weight of right bottom neighbour"};
 } // namespace
-
-TGameType TfrmSettings::ChosenGame() const {
-    return static_cast<TGameType>(cmbGame->currentIndex() + 1);
-}
 
 // --- Building ---
 
@@ -343,10 +349,10 @@ void TfrmSettings::FillRulesPage() {
 void TfrmSettings::ApplyRulesPage() {
     WLifeSymmetry = chkWLifeSymmetry->isChecked();
     Board->SetMaxColors(spnColorsCount->value());
-    const TGameType Game = ChosenGame();
+    const TGameType Game = ChosenGame(*this);
     Life->SetGameType(Game);
     // The game is in place before its rule text is compiled.
-    Board->SetRuleString(RuleTextOf(Game));
+    Board->SetRuleString(RuleTextOf(*this, Game));
 }
 
 // --- Layout and the famous rules list ---
@@ -370,7 +376,7 @@ void TfrmSettings::ShowGamePage() {
         if (chkRuleS[9]->checkState() == Qt::PartiallyChecked) SetChecked(chkRuleS[9], false);
         grpRulesB->hide();
     }
-    FillRuleList(ChosenGame());
+    FillRuleList(ChosenGame(*this));
     RuleControlsToText();
     // The refilled list has lost its selection, also when the text stayed the same.
     SelectMatchingRule();
@@ -394,7 +400,7 @@ void TfrmSettings::FillRuleList(TGameType Game) {
 void TfrmSettings::RuleControlsToText() {
     if (Converting) return;
     Converting = true;
-    const TGameType Game = ChosenGame();
+    const TGameType Game = ChosenGame(*this);
     std::string Text;
     if (Game == gtWeightedLife) {
         int32_t W[9];
@@ -464,12 +470,12 @@ void TfrmSettings::WeightedRuleToControls() {
 }
 
 void TfrmSettings::SelectMatchingRule() {
-    const TGameType Game = ChosenGame();
+    const TGameType Game = ChosenGame(*this);
     SelectQuietly(lisRules, -1);
     lisRulesClick(false);
     if (!IsGame(Game)) return;
     const bool Weighted = Game == gtWeightedLife;
-    const std::string Text = RuleTextOf(Game);
+    const std::string Text = RuleTextOf(*this, Game);
     if (Weighted && Text.empty()) return;
     // A weighted text matches a catalogue text that goes on with more sums as well.
     const int32_t Count = std::min<int32_t>(FamousRuleCount[Game], lisRules->count());
@@ -510,7 +516,7 @@ void TfrmSettings::fldWRulesChange() {
 
 void TfrmSettings::lisRulesClick(bool ByUser) {
     memoRules->clear();
-    const TGameType Game = ChosenGame();
+    const TGameType Game = ChosenGame(*this);
     const int Row = MarkedRow(lisRules);
     if (Row < 0 || !IsGame(Game) || Row >= FamousRuleCount[Game]) {
         cmdRuleEdit->setEnabled(false);
@@ -645,52 +651,49 @@ bool AskUserRule(TGameType Game, const std::string& Rule, const TFamousRule* Fro
     Dialog.exec();
     return Dialog.Accepted;
 }
-} // namespace
 
-std::string TfrmSettings::RuleTextOf(TGameType Game) const {
-    return (Game == gtWeightedLife ? fldWRules : fldRules)->text().toStdString();
-}
-
-int TfrmSettings::MarkedUserRule() const {
-    const TGameType Game = ChosenGame();
-    const int Row = MarkedRow(lisRules);
+// The selected famous rule when it is a user rule, or -1.
+int MarkedUserRule(const TfrmSettings& F) {
+    const TGameType Game = ChosenGame(F);
+    const int Row = MarkedRow(F.lisRules);
     if (!IsGame(Game) || Row < 0 || Row >= FamousRuleCount[Game]) return -1;
     return FamousRules[Game][Row]->IsUser ? Row : -1;
 }
 
 // The catalogue changed: the file is written at once, whatever the dialog does next.
-void TfrmSettings::UserRulesChanged(TGameType Game) {
+void UserRulesChanged(TfrmSettings& F, TGameType Game) {
     Life->SaveUserRules();
-    FillRuleList(Game);
-    SelectMatchingRule();
+    F.FillRuleList(Game);
+    F.SelectMatchingRule();
 }
+} // namespace
 
 void TfrmSettings::cmdRuleSaveAsClick() {
-    const TGameType Game = ChosenGame();
-    if (!AskUserRule(Game, RuleTextOf(Game), nullptr)) return;
+    const TGameType Game = ChosenGame(*this);
+    if (!AskUserRule(Game, RuleTextOf(*this, Game), nullptr)) return;
     const TfrmUserRule& Dialog = *frmUserRule;
     Life->AddRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info, true);
-    UserRulesChanged(Game);
+    UserRulesChanged(*this, Game);
 }
 
 void TfrmSettings::cmdRuleEditClick() {
-    const int Row = MarkedUserRule();
+    const int Row = MarkedUserRule(*this);
     if (Row < 0) return;
-    const TGameType Game = ChosenGame();
+    const TGameType Game = ChosenGame(*this);
     TFamousRule& R = *FamousRules[Game][Row];
-    if (!AskUserRule(Game, RuleTextOf(Game), &R)) return;
+    if (!AskUserRule(Game, RuleTextOf(*this, Game), &R)) return;
     // The rule text of the entry stays as it is.
     R.Kind = frmUserRule->Kind;
     R.Name = frmUserRule->RuleName;
     R.Info = frmUserRule->Info;
-    UserRulesChanged(Game);
+    UserRulesChanged(*this, Game);
 }
 
 void TfrmSettings::cmdRuleDeleteClick() {
-    const int Row = MarkedUserRule();
+    const int Row = MarkedUserRule(*this);
     if (Row < 0) return;
     if (ShowMessageBox("Are you sure?", "Tessra", TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
         return;
-    Life->DeleteRule(ChosenGame(), Row);
-    UserRulesChanged(ChosenGame());
+    Life->DeleteRule(ChosenGame(*this), Row);
+    UserRulesChanged(*this, ChosenGame(*this));
 }
