@@ -16,9 +16,17 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
     for (const char* Page : {"General settings", "Board", "Colors", "Rules", "Open / save", "Undo"})
         pgeCtl->addTab(new QWidget(pgeCtl), Page);
     auto* Buttons = new QHBoxLayout;
-    for (QPushButton** Button : {&cmdRandomRules, &cmdRuleSaveAs, &cmdRuleEdit, &cmdRuleDelete}) {
-        *Button = new QPushButton(this);
-        Buttons->addWidget(*Button);
+    const char* const Rule[4][3] = {{"cmdRandomRules", "&Random rules", "Random rules"},
+                                    {"cmdRuleSaveAs", "&Save as...", "Save this user rule"},
+                                    {"cmdRuleEdit", "&Edit...", "Edit user rule description"},
+                                    {"cmdRuleDelete", "&Delete", "Delete user rule"}};
+    QPushButton** Targets[4] = {&cmdRandomRules, &cmdRuleSaveAs, &cmdRuleEdit, &cmdRuleDelete};
+    for (int I = 0; I < 4; ++I) {
+        *Targets[I] = new QPushButton(Rule[I][1], this);
+        (*Targets[I])->setObjectName(Rule[I][0]);
+        (*Targets[I])->setToolTip(Rule[I][2]);
+        (*Targets[I])->setAutoDefault(false);
+        Buttons->addWidget(*Targets[I]);
     }
     Buttons->addStretch();
     auto* Layout = new QVBoxLayout(this);
