@@ -27,6 +27,7 @@ std::string JoinTextLines(const std::vector<std::string>& Lines);
 
 // Replaces Target with Bytes. The bytes go to a new file in the same folder first,
 // and only a complete file is moved over Target, so a failure leaves Target as it
-// was. With KeepBackup the previous file is kept as Target + ".BAK" (best effort:
-// a backup that cannot be made does not stop the save).
+// was; the new file keeps Target's access rights. With KeepBackup the previous file
+// is kept as Target + ".BAK" (best effort: a backup that cannot be made does not
+// stop the save).
 void ReplaceFile(const std::filesystem::path& Target, const std::string& Bytes, bool KeepBackup);

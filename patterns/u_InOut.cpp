@@ -31,12 +31,6 @@ void ShowWarning(const std::string& Text) {
     ShowMessageBox(Text, "Warning", TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
-// From the last "." of the file's own name on, or empty.
-std::string FileExtension(const std::string& FileName) {
-    const std::size_t P = FileName.find_last_of("./");
-    return P != std::string::npos && FileName[P] == '.' ? FileName.substr(P) : std::string();
-}
-
 // Up to and including the last separator, or empty.
 std::string FileFolder(const std::string& FileName) {
     const std::size_t P = FileName.find_last_of('/');
@@ -68,6 +62,15 @@ class TFlagGuard {
     bool& Flag;
 };
 } // namespace
+
+std::string FileExtension(const std::string& FileName) {
+    const std::size_t P = FileName.find_last_of("./");
+    return P != std::string::npos && FileName[P] == '.' ? FileName.substr(P) : std::string();
+}
+
+TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y) {
+    return FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
+}
 
 int32_t AddDigit(int32_t Count, char Digit) {
     const int64_t N = int64_t{Count} * 10 + (Digit - '0');
@@ -209,6 +212,11 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
 }
 
 void TInOut::ApplyAsInsert(const TRect& R) {
+    FloatCells(R, 5);
+    MainForm().cmdModeMarkClick();
+}
+
+void TInOut::FloatCells(const TRect& R, int32_t Margin) {
     // The selection clips its rectangle to the board, so the pattern is first laid at the
     // board's top-left corner: a pattern that fits the board then keeps all its cells,
     // wherever its own coordinates lie.
@@ -220,8 +228,7 @@ void TInOut::ApplyAsInsert(const TRect& R) {
         if (Board->InBoard(X, Y))
             Selection->AddCell(static_cast<int16_t>(X), static_cast<int16_t>(Y), Cells[I].State);
     }
-    Selection->MoveTo({Board->ViewLeft + 5, Board->ViewTop + 5}, false);
-    MainForm().cmdModeMarkClick();
+    Selection->MoveTo({Board->ViewLeft + Margin, Board->ViewTop + Margin}, false);
 }
 
 bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {

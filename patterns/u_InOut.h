@@ -43,9 +43,12 @@ class TInOut {
     // --- Life 1.05 and Life 1.06 (u_InOutLife.cpp) ---
     bool ReadLife105Lines();
     bool ReadLife106Lines();
+    void WriteLife105Lines(const TRect& Rect, bool FromBoard);
+    void WriteLife106Lines(const TRect& Rect);
 
     // --- RLE (u_InOutRLE.cpp) ---
     bool ReadRleLines();
+    void WriteRleLines(const TRect& Rect, bool FromBoard);
 
     // --- Own formats and the run routines (u_InOutOwn.cpp) ---
     bool ReadTvxLines();
@@ -58,16 +61,30 @@ class TInOut {
     // --- ProLife (u_InOutProLife.cpp) ---
     bool ReadProLifeFile(const std::string& FileName);
 
+    // --- Saving (u_InOutSave.cpp) ---
+    // FileType: 0 automatic, 1 RLE, 2 TSQ, 3 Life 1.05, 4 Life 1.06, 5 TVX. FileName
+    // returns the name written, whose extension types 2 and 5 change.
+    void SaveFile(std::string& FileName, uint8_t FileType);
+
+    // --- The clipboard (u_InOutClipboard.cpp) ---
+    bool PutRectOnClipboard(const TRect& Rect);
+    bool GetFromClipboard();
+    void OpenFromClipboard();
+
   private:
     bool Opening = false; // an open is under way; see OpenLifeFile
 
     void ClearBuffer();
     void ResetFileValues();
     bool ReadFormat(TPatternFormat Format);
+    static std::string RuleLine();             // "#N" or "#R " and the rule, for both Life formats
+    static bool IsWideLife(const TRect& Rect); // a Life pattern this wide is written as RLE
     bool ReadWithFallback();
     bool ApplyCells(const std::string& FileName, bool AsNew);
     void ApplyAsNew(const std::string& FileName, const TRect& R);
     void ApplyAsInsert(const TRect& R);
+    // The buffer as the floating cells, their top-left Margin cells into the view.
+    void FloatCells(const TRect& R, int32_t Margin);
 };
 
 // The reader picked by the first non-empty line of Lines, before any fallback.
@@ -77,5 +94,17 @@ TPatternFormat DetectFormat(const std::vector<std::string>& Lines);
 // 32-bit limits instead of overflowing; a cell that far out is dropped by AddCell anyway.
 int32_t AddDigit(int32_t Count, char Digit);
 int32_t Advance(int32_t Pos, int32_t Count);
+
+// L from its 1-based position Pos on, or empty.
+inline std::string TextFrom(const std::string& L, std::size_t Pos) {
+    return Pos - 1 < L.size() ? L.substr(Pos - 1) : "";
+}
+
+// From the last "." of the file's own name on, or empty.
+std::string FileExtension(const std::string& FileName);
+
+// The cell that a writer puts at board cell (X, Y) of Rect: the board's own, or the
+// floating selection's at the same place relative to Rect's top-left.
+TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y);
 
 extern TInOut* InOut;

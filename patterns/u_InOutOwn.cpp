@@ -17,11 +17,6 @@ namespace {
 constexpr std::size_t RunLineLength = 70;
 const std::string TvxBodyPrefix = "#L ";
 
-// L from its 1-based position Pos on, or empty.
-std::string From(const std::string& L, std::size_t Pos) {
-    return Pos - 1 < L.size() ? L.substr(Pos - 1) : "";
-}
-
 bool IsStateLetter(char C) {
     return C >= 'A' && C <= 'H';
 }
@@ -55,7 +50,7 @@ bool TInOut::ReadTvxLines() {
             GameType = gtLife;
             Rule = "23/3";
         } else if (StartsText(L, "#RULE")) {
-            Rule = From(L, 6);
+            Rule = TextFrom(L, 6);
         } else if (StartsText(L, "#GAME")) {
             GameType = gtLife;
             for (TGameType T : {gtLife, gtGenerations, gtVoteForLife, gtWeightedLife})
@@ -64,24 +59,24 @@ bool TInOut::ReadTvxLines() {
                     break;
                 }
         } else if (StartsText(L, "#D")) {
-            std::string D = From(L, 3);
+            std::string D = TextFrom(L, 3);
             if (!D.empty() && D[0] == ' ') D.erase(0, 1);
             Description.push_back(D);
         } else if (StartsText(L, "#BOARD")) {
-            const std::string S = From(L, 7);
+            const std::string S = TextFrom(L, 7);
             const std::size_t P = S.find('x');
             if (P != std::string::npos) {
                 BoardWidth = StrToIntDef0(S.substr(0, P));
                 BoardHeight = StrToIntDef0(S.substr(P + 1, 10));
             }
         } else if (StartsText(L, "#SPEED")) {
-            Speed = StrToIntDef0(From(L, 7));
+            Speed = StrToIntDef0(TextFrom(L, 7));
         } else if (StartsText(L, "#WRAP")) {
-            Wrap = StrToIntDef0(From(L, 6));
+            Wrap = StrToIntDef0(TextFrom(L, 6));
         } else if (StartsText(L, "#CCOLORS")) {
-            CColors = StrToIntDef0(From(L, 9));
+            CColors = StrToIntDef0(TextFrom(L, 9));
         } else if (StartsText(L, "#L")) {
-            for (char C : From(L, 3)) {
+            for (char C : TextFrom(L, 3)) {
                 if (C >= '0' && C <= '9') {
                     N = AddDigit(N, C);
                     continue;
@@ -124,8 +119,7 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
     for (int32_t Y = Rect.Top; Y <= Rect.Bottom; ++Y) {
         char P = '$';
         for (int32_t X = Rect.Left; X <= Rect.Right; ++X) {
-            const TCellState S =
-                FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
+            const TCellState S = WrittenCell(Rect, FromBoard, X, Y);
             const char C = S == 0 ? '.' : static_cast<char>('A' + S - 1);
             if (C == '.') {
                 if (IsStateLetter(P)) AppendRun(Line, TvxBodyPrefix, P, States[P - 'A']);

@@ -2,6 +2,7 @@
 #include "QtMessageBoxes.h"
 #include "VerView.h"
 #include "u_About.h"
+#include "u_Application.h"
 #include "u_Description.h"
 #include "u_Main.h"
 #include "u_Move.h"
@@ -14,7 +15,7 @@
 
 int main(int argc, char** argv) {
     LoadVersionBlock();
-    QApplication App(argc, argv);
+    TApplication App(argc, argv);
     QApplication::setOrganizationName("Quenta");
     QApplication::setApplicationName("Tessra");
     TQtMessageBoxes Boxes;

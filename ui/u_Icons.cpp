@@ -107,6 +107,13 @@ void Diskette(QPainter& G) {
     G.drawRect(3, 9, 9, 5);
 }
 
+// The pen and brush of a cell in the shape glyphs.
+QPainter& CellInk(QPainter& G) {
+    G.setPen(Ink);
+    G.setBrush(Folder);
+    return G;
+}
+
 const std::map<std::string_view, TPaint>& Painters() {
     static const std::map<std::string_view, TPaint> Table = {
         {"btnNew", Page},
@@ -269,6 +276,16 @@ const std::map<std::string_view, TPaint>& Painters() {
              G.setBrush(Folder);
              G.drawRect(1, 1, 6, 6);
              G.drawEllipse(8, 8, 6, 6);
+         }},
+        // The four cell shapes, shown by the shape button for the shape in use.
+        {"BitBtnBigSqr", [](QPainter& G) { CellInk(G).drawRect(2, 2, 11, 11); }},
+        {"BitBtnSmlSqr", [](QPainter& G) { CellInk(G).drawRect(4, 4, 7, 7); }},
+        {"BitBtnBigCir", [](QPainter& G) { CellInk(G).drawEllipse(2, 2, 11, 11); }},
+        {"BitBtnBigRtg",
+         [](QPainter& G) {
+             G.setPen(QPen(Folder.darker(130), 2));
+             G.setBrush(Qt::NoBrush);
+             G.drawRect(3, 3, 10, 10);
          }},
         {"Program",
          [](QPainter& G) {

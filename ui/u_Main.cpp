@@ -2,13 +2,18 @@
 
 #include "MessageBox.h"
 #include "SettingsStore.h"
+#include "XdgFileTypes.h"
 #include "u_About.h"
+#include "u_Application.h"
 #include "u_Board.h"
 #include "u_Globals.h"
+#include "u_Help.h"
 #include "u_Icons.h"
+#include "u_InOut.h"
 #include "u_Life.h"
 #include "u_Selection.h"
 #include "u_Settings.h"
+#include "u_Sounds.h"
 #include "u_Test.h"
 #include "u_Undo.h"
 
@@ -16,13 +21,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 
 #include <cstdlib>
-#include <exception>
 
 TfrmMain* frmMain = nullptr;
 
@@ -32,28 +38,35 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     // The controls exist before the engine objects, as the board's construction
     // already sets the cell size, which the controls and the paint box show.
     CreateLayout();
-    // The board compiles its default rule under the game held by Life and asks Undo
-    // for a snapshot, which does nothing while Board is not yet set: hence this order.
-    OwnLife = std::make_unique<TLife>();
-    Life = OwnLife.get();
-    OwnUndo = std::make_unique<TUndo>();
-    Undo = OwnUndo.get();
-    OwnBoard = std::make_unique<TBoard>();
-    Board = OwnBoard.get();
-    OwnSelection = std::make_unique<TSelection>();
-    Selection = OwnSelection.get();
-    Board->Initialize();
+    Engine = std::make_unique<TEngineObjects>([this] {
+        OwnInOut = std::make_unique<TInOut>();
+        InOut = OwnInOut.get();
+    });
+
+    // The shape commands show the board's shape from the start; sizes are shown as the board sets them.
+    CellShapeChanged(Board->GetCellShape());
+    dlgOpen = new QFileDialog(this);
+    dlgOpen->setObjectName("dlgOpen");
+    Sounds = std::make_unique<TSounds>();
+    StartFile = QCoreApplication::arguments().value(1).toStdString();
+    // The recent files are the one setting read before the first activation.
+    MRUFileList.Read(TSettingsStore());
+    // Tests and other runs that must leave the desktop alone switch the file types off.
+    const QByteArray NoFileTypes = qgetenv("TESSRA_NO_FILE_TYPES");
+    if (NoFileTypes.isEmpty() || NoFileTypes == "0") {
+        FileTypes = std::make_unique<TXdgFileTypes>(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), "Tessra");
+        SetFileTypeRegistry(FileTypes.get());
+    }
 }
 
 TfrmMain::~TfrmMain() {
     SetIsRunning(false);
     Undo->Clear();
     WriteSettings();
-    Selection = nullptr;
-    Board = nullptr;
-    Undo = nullptr;
-    Life = nullptr;
+    InOut = nullptr;
     SetMainForm(nullptr);
+    if (FileTypes) SetFileTypeRegistry(nullptr);
 }
 
 // The first activation does the rest of start-up. Without a window manager no
@@ -81,8 +94,8 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
 void TfrmMain::Guard(const std::function<void()>& Command) {
     try {
         Command();
-    } catch (const std::exception& Error) {
-        ShowMessageBox(Error.what(), "Tessra", TMsgIcon::Error, TMsgButtons::Ok);
+    } catch (...) {
+        ShowCaughtError();
     }
 }
 
@@ -111,6 +124,46 @@ void TfrmMain::SetInterval(int32_t Value) {
 
 void TfrmMain::SetNumMRUFiles(int32_t Value) {
     NumMRUFiles = Value >= 0 && Value <= 30 ? Value : 15;
+    MRUFileList.SetMaxCount(NumMRUFiles);
+}
+
+void TfrmMain::AddRecentFile(const std::string& Name) {
+    MRUFileList.Add(Name);
+}
+
+void TfrmMain::PlaySoundRes(const std::string& Name) {
+    if (SoundOn) Sounds->Play(Name);
+}
+
+namespace {
+// The user's text editor: $VISUAL, then $EDITOR, each a program with its own arguments.
+QStringList TextEditor() {
+    for (const char* Variable : {"VISUAL", "EDITOR"}) {
+        const QStringList Words = QProcess::splitCommand(qEnvironmentVariable(Variable));
+        if (!Words.isEmpty()) return Words;
+    }
+    return {};
+}
+} // namespace
+
+// The parameters are one argument, never read by a shell.
+void TfrmMain::RunProgram(const std::string& FileName, const std::string& Params, const std::string& Dir,
+                          int32_t) {
+    const QString Argument = QString::fromStdString(Params);
+    QStringList Command;
+    if (QString::fromStdString(FileName).compare("notepad.exe", Qt::CaseInsensitive) == 0) {
+        Command = TextEditor();
+        if (Command.isEmpty()) {
+            // No editor named: the desktop opens the file with the application it has for it.
+            QDesktopServices::openUrl(QUrl::fromLocalFile(Argument));
+            return;
+        }
+    } else {
+        Command << QString::fromStdString(FileName);
+    }
+    if (!Argument.isEmpty()) Command << Argument;
+    const QString Program = Command.takeFirst();
+    QProcess::startDetached(Program, Command, QString::fromStdString(Dir));
 }
 
 // The user's own rules live in the per-user data folder.
@@ -149,19 +202,12 @@ void TfrmMain::cmdAboutClick() {
     if (frmAbout) frmAbout->exec();
 }
 
-void TfrmMain::cmdHelpClick() {
-    if (!QFileInfo::exists(QString::fromStdString(HelpFile))) {
-        ShowMessageBox("The help file " + HelpFile + " was not found.", "Tessra", TMsgIcon::Warning,
-                       TMsgButtons::Ok);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpFile)));
-}
+void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
 
 void TfrmMain::cmdTessraHomepageClick() {
     QDesktopServices::openUrl(QUrl(HomePageAddress));
 }
 
 void TfrmMain::Test1Click() {
-    if (frmTest) frmTest->show();
+    if (frmTest) frmTest->Execute();
 }

@@ -3,29 +3,36 @@
 // engine and the pattern files call.
 #pragma once
 
+#include "u_EngineObjects.h"
 #include "u_MainServices.h"
+#include "u_RecentFiles.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
 class TBoard;
+class TInOut;
 class TLife;
 class TSelection;
 class TSettingsPass;
 class TSettingsStore;
+class TSounds;
 class TUndo;
 class TVersionView;
+class TXdgFileTypes;
 
 class TfrmMain : public QMainWindow, public TMainServices {
   public:
@@ -55,19 +62,19 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void UpdateSttBar(bool Full) override;
     void SetStatusText(const std::string& Text) override;
     std::string GetStatusText() const override;
-    void ShowGameInfo() override {}
+    void ShowGameInfo() override;
     void UpdateSelectionCommands() override {}
-    void UpdateUndoCommands() override {}
+    void UpdateUndoCommands() override;
     void ShowDescriptionHint() override {}
     void cmdModeMarkClick() override {}
-    void PlaySoundRes(const std::string&) override {}
-    void CellSizeChanged(int32_t) override {}
-    void CellShapeChanged(TCellShape) override {}
+    void PlaySoundRes(const std::string& Name) override;
+    void CellSizeChanged(int32_t Size) override;
+    void CellShapeChanged(TCellShape Shape) override;
     std::string PgmDir() const override { return ProgramDir; }
     std::string UserDataDir() const override;
     std::string LastDir() const override { return LastFolder; }
     void SetLastDir(const std::string& Dir) override { LastFolder = Dir; }
-    void AddRecentFile(const std::string&) override {}
+    void AddRecentFile(const std::string& Name) override;
     TCanvas* BoardCanvas() override { return nullptr; }
     int32_t BoardWidth() const override;
     int32_t BoardHeight() const override;
@@ -88,6 +95,16 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void cmdTessraHomepageClick();
     void Test1Click();
 
+    // --- Start-up files, sounds, programs and the recent files ---
+    // The file named on the command line, opened at start-up; taken from the arguments.
+    std::string StartFile;
+    TRecentFiles MRUFileList;
+    // Starts FileName on Params, one argument, in the folder Dir (empty: the present one).
+    // "notepad.exe" stands for the user's text editor. The show command has no
+    // counterpart here: the program shows its own window.
+    void RunProgram(const std::string& FileName, const std::string& Params, const std::string& Dir,
+                    int32_t ShowCmd);
+
   protected:
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
@@ -95,10 +112,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
-    std::unique_ptr<TLife> OwnLife;
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
+    std::unique_ptr<TEngineObjects> Engine;
     std::unique_ptr<TSettingsStore> RegIni;
 
     bool FirstActivation = true;
@@ -109,7 +123,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::string CurrentFileName;
     std::string ProgramDir;
     std::string LastFolder;
-    std::string HelpFile;
 
     // Controls that the code changes; every control is also found by its object name.
     TVersionView* lblVsn = nullptr;
@@ -163,6 +176,16 @@ class TfrmMain : public QMainWindow, public TMainServices {
 
     // Runs a command; an error it raises is shown in the error box instead of leaving the event loop.
     void Guard(const std::function<void()>& Command);
+
+    // Start-up files, sounds, the file types and the undo commands (u_MainStartup.cpp, u_Main.cpp)
+    std::unique_ptr<TInOut> OwnInOut;
+    std::unique_ptr<TSounds> Sounds;
+    std::unique_ptr<TXdgFileTypes> FileTypes; // none while switched off
+    QFileDialog* dlgOpen = nullptr;
+    void ExchangeUndo(TSettingsPass& Pass);
+    void RegisterOwnFileType();
+    void OpenStartFile(const std::string& LastFile);
+    void EnableCommands(std::initializer_list<const char*> Names, bool Enabled);
 };
 
 extern TfrmMain* frmMain;

@@ -3,12 +3,18 @@
 #include "u_Main.h"
 
 #include "SettingsStore.h"
+#include "uKVTools.h"
+#include "u_Application.h"
 #include "u_Board.h"
 #include "u_Globals.h"
+#include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
+#include "u_TextFile.h"
+#include "u_Undo.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
@@ -71,6 +77,15 @@ constexpr TColorDefaults HighColorDefaults{
     {0x00FFFF, 0x00DBFF, 0x00B7FF, 0x0093FF, 0x006FFF, 0x004BFF, 0x0027FF, 0x0000FF}};
 
 constexpr int32_t DefaultWidth = 640, DefaultHeight = 480;
+
+// The filter of the open dialog, "Name|*.a;*.b|...", as Qt names its entries: "Name (*.a *.b)".
+QStringList NameFilters(const std::string& Filter) {
+    QStringList Result;
+    const QStringList Parts = QString::fromStdString(Filter).split('|');
+    for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
+        Result << Parts[I] + " (" + QString(Parts[I + 1]).replace(';', ' ') + ")";
+    return Result;
+}
 } // namespace
 
 void TfrmMain::FormActivate() {
@@ -81,6 +96,7 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::StartUp() {
+    dlgOpen->setNameFilters(NameFilters(TInOut::GetAllFilter()));
     SetIsRunning(false);
     SetFileName("Noname.tvx", true);
     ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -89,25 +105,55 @@ void TfrmMain::StartUp() {
     Board->ShowGrid = true;
     DescriptionLines.clear();
     RegIni = std::make_unique<TSettingsStore>();
-    HelpFile = ProgramDir + HelpFileName;
+    Life->LoadUserRules();
+    RegisterOwnFileType();
 
     TSettingsPass Pass(*RegIni, false);
     ExchangeSettings(Pass);
     SettingsRead = true;
 
-    // No file is opened yet: the board starts empty under the name "Noname.tvx".
-    Board->Clear(false);
-
+    OpenStartFile(FileName());
+    setAcceptDrops(true);
     ShowGameInfo();
     UpdateUndoCommands();
     CursorMode = InitialCursorMode;
     UpdateCursor();
 }
 
+// At every start, so that the own pattern files open with this copy of the program.
+// Best effort: nothing later depends on it, and a desktop that refuses it must not
+// keep the program from starting.
+void TfrmMain::RegisterOwnFileType() {
+    try {
+        RegisterFileType(".TVX", "Tessra.Document", QCoreApplication::applicationFilePath().toStdString());
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmMain::OpenStartFile(const std::string& LastFile) {
+    const std::string Argument = Trim(StartFile);
+    bool Opened = false;
+    try {
+        if (!Argument.empty()) {
+            Opened = InOut->OpenLifeFile(Argument, true, true, false);
+        } else {
+            Board->Clear(false);
+            if (ReloadLast && LastFile != "Noname.tvx" && LastFile != "Clipboard")
+                InOut->OpenLifeFile(LastFile, true, false, false);
+        }
+    } catch (...) {
+        // The window still starts fully: the error is shown, and the board is usable.
+        ShowCaughtError();
+    }
+    // The board is not the last session's file: Save must not write over that file.
+    if (!Argument.empty() && !Opened) SetFileName("Noname.tvx", true);
+}
+
 void TfrmMain::WriteSettings() {
     if (!SettingsRead) return;
     TSettingsPass Pass(*RegIni, true);
     ExchangeSettings(Pass);
+    MRUFileList.Write(*RegIni);
     RegIni->Flush();
 }
 
@@ -146,6 +192,12 @@ void TfrmMain::ExchangeSettings(TSettingsPass& P) {
 
     P.Section("InOut");
     P.Bool("MakeBAK", true, MakeBAK);
+    P.Bool("SaveSpeed", false, InOut->SaveSpeed);
+    P.Bool("SaveBSize", true, InOut->SaveBSize);
+    P.Bool("SaveWrap", true, InOut->SaveWrap);
+    P.Bool("SaveCColors", false, InOut->SaveCColors);
+
+    ExchangeUndo(P);
 
     P.Section("Colors");
     const TColorDefaults& Defaults = screen()->depth() > 8 ? HighColorDefaults : LowColorDefaults;
@@ -180,6 +232,30 @@ void TfrmMain::ExchangeSettings(TSettingsPass& P) {
     P.Section("Settings");
     P.String("LastFile", "Noname.tvx", LastFile);
     SetFileName(LastFile, true);
+}
+
+void TfrmMain::ExchangeUndo(TSettingsPass& P) {
+    P.Section("Undo");
+    P.Bool("ResetOnNew", true, Undo->ResetOnNew);
+    P.Integer("MaxUndoSteps", 200, Undo->MaxUndoSteps);
+    P.Integer("UndoSnapTime", 60, Undo->SnapTime);
+    P.Integer("UndoSnapCycles", 500, Undo->SnapCycles);
+    // A run takes a snapshot when the generation is a multiple of this: it cannot be 0.
+    if (P.Reading() && Undo->SnapCycles < 1) Undo->SnapCycles = 500;
+    struct TEventRow {
+        TUndoEvent Event;
+        bool Default;
+    };
+    // The store's order, in which CYCL comes before TIME.
+    constexpr TEventRow Events[] = {{ueRUN, true},   {ueRUN1, false}, {ueRUNN, true}, {ueCYCL, true},
+                                    {ueTIME, false}, {ueEDIT, true},  {ueSELE, true}, {ueMOVE, true},
+                                    {ueRAND, true},  {ueUNDO, true},  {ueRULE, true}, {ueOPEN, true},
+                                    {ueNEW, true},   {ueMANU, true}};
+    for (const TEventRow& Row : Events) {
+        bool On = Undo->GetEventEnabled(Row.Event);
+        P.Bool(("Event_" + std::string(UndoEventCode(Row.Event))).c_str(), Row.Default, On);
+        if (P.Reading()) Undo->SetEventEnabled(Row.Event, On);
+    }
 }
 
 void TfrmMain::ExchangeLayout(TSettingsPass& P) {

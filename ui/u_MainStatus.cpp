@@ -1,9 +1,13 @@
-// The caption, the status bar's fields and the bars that the View menu shows and hides.
+// The caption, the status bar's fields and the bars that the View menu shows and hides;
+// the game display and the enabling, checks and glyphs that follow the engine's state.
 #include "u_Main.h"
 
 #include "VerView.h"
 #include "u_Board.h"
+#include "u_Icons.h"
+#include "u_Life.h"
 #include "u_MainGlobals.h"
+#include "u_Undo.h"
 
 #include <QAction>
 #include <QEvent>
@@ -43,7 +47,9 @@ void TfrmMain::SetStatusText(const std::string& Text) {
     sttFldStatus->setText(QString::fromStdString(Text));
 }
 
-std::string TfrmMain::GetStatusText() const { return sttFldStatus->text().toStdString(); }
+std::string TfrmMain::GetStatusText() const {
+    return sttFldStatus->text().toStdString();
+}
 
 QWidget* TfrmMain::BarControl(uint8_t Bar) const {
     if (Bar >= 1 && Bar <= 5) return Toolbars[Bar - 1];
@@ -77,4 +83,49 @@ void TfrmMain::pnlSttBarResize() {
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == pnlSttBar && Event->type() == QEvent::Resize) pnlSttBarResize();
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TfrmMain::ShowGameInfo() {
+    const QString Name = QString::fromStdString(TLife::GameName(Life->GameType));
+    sttFldGame->setText(Name);
+    sttFldGame->setToolTip("Game " + Name);
+    // Generations and Weighted Life carry the number of states in their rule text.
+    const bool ColorsApply = Life->GameType != gtGenerations && Life->GameType != gtWeightedLife;
+    btnCntOfColors->setEnabled(ColorsApply);
+    cmdCntOfColors->menuAction()->setEnabled(ColorsApply);
+    UpdateSttBar(true);
+}
+
+void TfrmMain::EnableCommands(std::initializer_list<const char*> Names, bool Enabled) {
+    for (const char* Name : Names)
+        if (QAction* Item = findChild<QAction*>(Name)) Item->setEnabled(Enabled);
+}
+
+void TfrmMain::UpdateUndoCommands() {
+    EnableCommands({"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"}, Undo->CanUndo());
+    EnableCommands({"cmdRedo", "btnRedo"}, Undo->CanRedo());
+    EnableCommands({"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"}, Undo->Count() > 0);
+}
+
+void TfrmMain::CellSizeChanged(int32_t Size) {
+    findChild<QAction*>("btnCellBigger")->setToolTip(QString("Bigger cells (%1)").arg(Size));
+    findChild<QAction*>("btnCellSmaller")->setToolTip(QString("Smaller cells (%1)").arg(Size));
+    for (int32_t Step : CellSizeLadder) {
+        QAction* Item = findChild<QAction*>(QString("cmdCellSize%1").arg(Step, 2, 10, QChar('0')));
+        Item->setCheckable(true);
+        Item->setChecked(Step == Size);
+    }
+}
+
+void TfrmMain::CellShapeChanged(TCellShape Shape) {
+    static constexpr const char* Items[] = {"cmdShpBigSqr", "cmdShpSmlSqr", "cmdShpBigCir", "cmdShpBigRtg"};
+    static constexpr const char* Glyphs[] = {"BitBtnBigSqr", "BitBtnSmlSqr", "BitBtnBigCir", "BitBtnBigRtg"};
+    for (int I = 0; I < 4; ++I) {
+        QAction* Item = findChild<QAction*>(Items[I]);
+        Item->setCheckable(true);
+        Item->setChecked(Shape == I + 1);
+    }
+    QAction* Button = findChild<QAction*>("btnCmbCellShape");
+    if (Shape >= 1 && Shape <= 4) Button->setIcon(MakeIcon(Glyphs[Shape - 1]));
+    findChild<QAction*>("cmdCellShape")->setIcon(Button->icon());
 }

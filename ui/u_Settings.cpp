@@ -2,10 +2,9 @@
 // Ok, Cancel, closing and help.
 #include "u_Settings.h"
 
-#include "MessageBox.h"
 #include "uKVStrings.h"
 #include "u_Board.h"
-#include "u_Globals.h"
+#include "u_Help.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_Main.h"
@@ -18,16 +17,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TfrmSettings* frmSettings = nullptr;
@@ -172,12 +168,10 @@ void TfrmSettings::FormActivate() {
     chkRndFillClears->setChecked(RndFillClears);
     CheckButton(ShapeGroup, Board->GetCellShape(), 2);
     CheckButton(OpenActionGroup, OpenAction, 1);
-    if (InOut) {
-        chkSaveSpeed->setChecked(InOut->SaveSpeed);
-        chkSaveBSize->setChecked(InOut->SaveBSize);
-        chkSaveWrap->setChecked(InOut->SaveWrap);
-        chkSaveCColors->setChecked(InOut->SaveCColors);
-    }
+    chkSaveSpeed->setChecked(InOut->SaveSpeed);
+    chkSaveBSize->setChecked(InOut->SaveBSize);
+    chkSaveWrap->setChecked(InOut->SaveWrap);
+    chkSaveCColors->setChecked(InOut->SaveCColors);
     ShowColorsExample();
     ControlsLoaded = true;
     pgeCtlChange();
@@ -229,12 +223,10 @@ void TfrmSettings::cmdApplyClick() {
     RndFillClears = chkRndFillClears->isChecked();
     Board->SetCellShape(static_cast<TCellShape>(CheckedButton(ShapeGroup, 2)), false);
     OpenAction = CheckedButton(OpenActionGroup, 1);
-    if (InOut) {
-        InOut->SaveSpeed = chkSaveSpeed->isChecked();
-        InOut->SaveBSize = chkSaveBSize->isChecked();
-        InOut->SaveWrap = chkSaveWrap->isChecked();
-        InOut->SaveCColors = chkSaveCColors->isChecked();
-    }
+    InOut->SaveSpeed = chkSaveSpeed->isChecked();
+    InOut->SaveBSize = chkSaveBSize->isChecked();
+    InOut->SaveWrap = chkSaveWrap->isChecked();
+    InOut->SaveCColors = chkSaveCColors->isChecked();
     Board->Redraw(rfAll);
 }
 
@@ -260,15 +252,6 @@ std::string TfrmSettings::HelpTopic(int Page) {
     return Page >= 0 && Page < static_cast<int>(std::size(Topics)) ? Topics[Page] : Topics[pgGeneral];
 }
 
-// The help page beside the program, at the anchor of the topic.
 void TfrmSettings::cmdHelpClick() {
-    const QString Page = QCoreApplication::applicationDirPath() + "/" + HelpFileName;
-    if (!QFileInfo::exists(Page)) {
-        ShowMessageBox("The help file " + Page.toStdString() + " was not found.", "Tessra", TMsgIcon::Warning,
-                       TMsgButtons::Ok);
-        return;
-    }
-    QUrl Topic = QUrl::fromLocalFile(Page);
-    Topic.setFragment(QString::fromStdString(HelpTopic(pgeCtl->currentIndex())));
-    QDesktopServices::openUrl(Topic);
+    ShowHelpTopic(HelpTopic(pgeCtl->currentIndex()));
 }

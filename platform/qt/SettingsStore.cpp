@@ -40,3 +40,7 @@ void TSettingsStore::WriteInteger(const std::string& Section, const std::string&
 void TSettingsStore::WriteBool(const std::string& Section, const std::string& Name, bool Value) {
     WriteString(Section, Name, Value ? "1" : "0");
 }
+
+void TSettingsStore::EraseSection(const std::string& Section) {
+    Settings.remove(QString::fromStdString(Section));
+}

@@ -22,6 +22,7 @@ class TSettingsStore {
     void WriteString(const std::string& Section, const std::string& Name, const std::string& Value);
     void WriteInteger(const std::string& Section, const std::string& Name, int32_t Value);
     void WriteBool(const std::string& Section, const std::string& Name, bool Value); // "1" or "0"
+    void EraseSection(const std::string& Section); // every value of the section
 
     void Flush() { Settings.sync(); }
 

@@ -79,8 +79,8 @@ class UserRulesFile : public EngineFixture {
 
     // The built-in rules alone, as at the next start.
     void FreshCatalogue() {
-        OwnLife = std::make_unique<TLife>();
-        Life = OwnLife.get();
+        Engine.reset();
+        Engine = std::make_unique<TEngineObjects>();
     }
 
     // Reads Bytes as the user's file into the catalogue.

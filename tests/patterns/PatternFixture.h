@@ -52,6 +52,16 @@ class PatternFixture : public EngineFixture {
         return WriteFile(Name, Bytes);
     }
 
+    // The cells of the reader's buffer, in the order read.
+    std::vector<TCellRec> BufferCells() const {
+        return {InOut->Cells.begin() + 1, InOut->Cells.begin() + 1 + InOut->CellCount};
+    }
+
+    void EmptyBuffer() {
+        InOut->Cells.clear();
+        InOut->CellCount = 0;
+    }
+
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> Texts;
         for (const auto& B : Boxes.Shown)

@@ -417,3 +417,43 @@ TEST_F(InOutOpen, SnapshotsThePresentPatternFirstAndResetsTheHistoryWhenAsked) {
     EXPECT_TRUE(InOut->OpenLifeFile(Tvx("b.tvx", {}, {"3A"}), true, true, false));
     EXPECT_EQ(Undo->Count(), 0);
 }
+
+TEST_F(InOutOpen, EveryTextFormatOpensThroughDetectionOrTheFallback) {
+    struct TCase {
+        const char* Name;
+        Lines Text;
+        std::vector<TCellRec> Expected;
+    };
+    const TCase Cases[] = {
+        // x = 10..12: cx = (10 + 12 + 1) div 2 = 11.
+        {"Life 1.05 placed by #P", {"#Life 1.05", "#P 10 0", "***"}, {{-1, 0, 1}, {0, 0, 1}, {1, 0, 1}}},
+        {"Life 1.05 in small letters", {"#life 1.05", "**"}, {{-1, 0, 1}, {0, 0, 1}}},
+        // No header line: only the fallback's first reader takes it.
+        {"Life 1.05 without its header",
+         {"#D a block", "#P -1 -1", "**", "**"},
+         {{-1, -1, 1}, {-1, 0, 1}, {0, -1, 1}, {0, 0, 1}}},
+        // x = -3..-2 and y = -3: cx = -2 and cy = -2, truncated toward zero.
+        {"Life 1.06", {"#Life 1.06", "-3 -3", "-2 -3"}, {{-1, -1, 1}, {0, -1, 1}}},
+        {"RLE behind comment lines",
+         {"#N Glider", "#C moving down and right", "x = 3, y = 3", "bo$bbo$3o!"},
+         {{-1, 1, 1}, {0, -1, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}}},
+        // No header: the letters of the line are cells in their states.
+        {"RLE with a capital X", {"X = 1, Y = 1", "o!"}, {{-1, 0, 2}, {0, 0, 3}, {1, 0, 1}}},
+    };
+    for (const TCase& C : Cases) {
+        ASSERT_TRUE(InOut->OpenLifeFile(WriteLines("f.txt", C.Text), true, true, false)) << C.Name;
+        EXPECT_EQ(LiveCells(), C.Expected) << C.Name;
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(InOutOpen, AnOwnFileFromAnEmptyBoardOpensAsOneRowOfRuns) {
+    // Its own reader and both Life readers find no cell; the RLE reader then takes
+    // every letter of its lines for a live cell, all on one row.
+    InOut->WriteTvxLines(Board->PatternRect(), true);
+    ASSERT_TRUE(InOut->OpenLifeFile(WriteLines("empty.tvx", InOut->Lines), true, true, false));
+    const TRect R = Board->PatternRect();
+    EXPECT_EQ(R.Top, 0);
+    EXPECT_EQ(R.Bottom, 0);
+    EXPECT_EQ(Board->Population, 19); // "Tessra", "GAME", "Life", "RULE" and "L"
+}

@@ -3,7 +3,9 @@
 // window over the settings store.
 #pragma once
 
+#include "EngineFixture.h"
 #include "VerView.h"
+#include "u_Application.h"
 #include "u_Main.h"
 
 #include <QApplication>
@@ -15,22 +17,28 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 class TUiEnvironment : public ::testing::Environment {
   public:
+    // The folder of this run's settings and data.
+    static inline std::string ConfigDir;
+
     void SetUp() override {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         char Template[] = "/tmp/tessra-ui-XXXXXX";
         ConfigDir = mkdtemp(Template);
-        // The real settings are never touched.
-        setenv("XDG_CONFIG_HOME", ConfigDir.c_str(), 1);
+        // The real settings, user rules and desktop file types are never touched.
+        setenv("XDG_CONFIG_HOME", (ConfigDir + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (ConfigDir + "/data").c_str(), 1);
+        setenv("TESSRA_NO_FILE_TYPES", "1", 1);
         // The offscreen platform says so for every window it cannot place or raise.
         qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
             if (!Message.startsWith("This plugin does not support")) Previous(Type, Context, Message);
         });
-        App = std::make_unique<QApplication>(Argc, Argv);
+        App = std::make_unique<TApplication>(Argc, Argv);
         LoadVersionBlock();
     }
     void TearDown() override {
@@ -43,22 +51,35 @@ class TUiEnvironment : public ::testing::Environment {
     int Argc = 1;
     char Name[8] = "tessra";
     char* Argv[2] = {Name, nullptr};
-    std::string ConfigDir;
-    std::unique_ptr<QApplication> App;
+    std::unique_ptr<TApplication> App;
 };
 
 inline ::testing::Environment* const UiEnvironment = ::testing::AddGlobalTestEnvironment(new TUiEnvironment);
 
+// A file of this run's own, with the given text; its full path.
+inline std::string WriteFile(const std::string& Name, const std::string& Text) {
+    const std::filesystem::path Folder = TUiEnvironment::ConfigDir + "/files";
+    std::filesystem::create_directories(Folder);
+    std::ofstream(Folder / Name, std::ios::binary) << Text;
+    return (Folder / Name).string();
+}
+
 class MainWindowTest : public ::testing::Test {
   protected:
     std::unique_ptr<TfrmMain> Main;
+    TFakeMessageBoxes Boxes;
 
     void SetUp() override {
         QSettings Settings = Store();
         Settings.clear();
         Settings.sync();
+        Boxes.Shown.clear();
+        SetMessageBoxes(&Boxes);
     }
-    void TearDown() override { Main.reset(); }
+    void TearDown() override {
+        Main.reset();
+        SetMessageBoxes(nullptr);
+    }
 
     static QSettings Store() {
         return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quenta", "Tessra");
@@ -71,9 +92,11 @@ class MainWindowTest : public ::testing::Test {
         return Store().value(Section + "/" + Name).toString();
     }
 
-    // Shows the window and lets its start-up run, as the first showing asks.
-    void Start() {
+    // Shows the window and lets its start-up run, as the first showing asks; StartFile
+    // stands for the command line's argument.
+    void Start(const std::string& StartFile = "") {
         Main = std::make_unique<TfrmMain>();
+        Main->StartFile = StartFile;
         Main->show();
         for (int Pass = 0; Pass < 50 && !Main->Started(); ++Pass)
             QCoreApplication::processEvents();

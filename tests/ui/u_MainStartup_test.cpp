@@ -1,7 +1,9 @@
 #include "UiFixture.h"
 
 #include "u_Board.h"
+#include "u_InOut.h"
 #include "u_MainGlobals.h"
+#include "u_Undo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -52,6 +54,28 @@ TEST_F(MainWindowTest, AnEmptyStoreIsWrittenBackWithTheDefaults) {
         {"Settings", "InitialCursorMode", "0"},
         {"Settings", "LastFile", "Noname.tvx"},
         {"InOut", "MakeBAK", "1"},
+        {"InOut", "SaveSpeed", "0"},
+        {"InOut", "SaveBSize", "1"},
+        {"InOut", "SaveWrap", "1"},
+        {"InOut", "SaveCColors", "0"},
+        {"Undo", "ResetOnNew", "1"},
+        {"Undo", "MaxUndoSteps", "200"},
+        {"Undo", "UndoSnapTime", "60"},
+        {"Undo", "UndoSnapCycles", "500"},
+        {"Undo", "Event_RUN", "1"},
+        {"Undo", "Event_RUN1", "0"},
+        {"Undo", "Event_RUNN", "1"},
+        {"Undo", "Event_CYCL", "1"},
+        {"Undo", "Event_TIME", "0"},
+        {"Undo", "Event_EDIT", "1"},
+        {"Undo", "Event_SELE", "1"},
+        {"Undo", "Event_MOVE", "1"},
+        {"Undo", "Event_RAND", "1"},
+        {"Undo", "Event_UNDO", "1"},
+        {"Undo", "Event_RULE", "1"},
+        {"Undo", "Event_OPEN", "1"},
+        {"Undo", "Event_NEW", "1"},
+        {"Undo", "Event_MANU", "1"},
         {"Colors", "BackColor", "0"},
         {"Colors", "GridColor", "64"},
         {"Colors", "GridBoldColor", "66403"},
@@ -123,6 +147,15 @@ TEST_F(MainWindowTest, StoredValuesAreCheckedOnReading) {
         {"Layout", "FormHeight", "-20", "480"},
         {"Layout", "FormLeft", "-5000", "0"},
         {"Layout", "FormTop", "40", "40"},
+        {"Undo", "UndoSnapCycles", "0", "500"},
+        {"Undo", "UndoSnapCycles", "-4", "500"},
+        {"Undo", "UndoSnapCycles", "7", "7"},
+        {"Undo", "UndoSnapTime", "0", "0"},
+        {"Undo", "MaxUndoSteps", "0", "0"},
+        {"Undo", "Event_TIME", "1", "1"},
+        {"Undo", "Event_RUN1", "5", "1"},
+        {"InOut", "SaveSpeed", "1", "1"},
+        {"InOut", "SaveWrap", "x", "1"},
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(std::string(Row.Section) + "/" + Row.Name + " = \"" + Row.Stored + "\"");
@@ -135,6 +168,12 @@ TEST_F(MainWindowTest, StoredValuesAreCheckedOnReading) {
 }
 
 TEST_F(MainWindowTest, StoredValuesReachTheirTargets) {
+    Put("Undo", "Event_CYCL", "0");
+    Put("Undo", "Event_TIME", "1");
+    Put("Undo", "ResetOnNew", "0");
+    Put("Undo", "UndoSnapCycles", "40");
+    Put("InOut", "SaveSpeed", "1");
+    Put("InOut", "SaveBSize", "0");
     Put("Board", "SizeX", "200");
     Put("Board", "Wrap", "1");
     Put("Cells", "CellSize", "3");
@@ -148,6 +187,15 @@ TEST_F(MainWindowTest, StoredValuesReachTheirTargets) {
     EXPECT_EQ(Main->GetInterval(), 100);
     EXPECT_EQ(Text("sttFldSpeed"), "S:100");
     EXPECT_EQ(Text("sttFldBoard"), "B:200x200  S=3  W=1  C=5");
+    EXPECT_FALSE(Undo->GetEventEnabled(ueCYCL));
+    EXPECT_TRUE(Undo->GetEventEnabled(ueTIME));
+    EXPECT_TRUE(Undo->GetEventEnabled(ueRUN));
+    EXPECT_FALSE(Undo->GetEventEnabled(ueRUN1));
+    EXPECT_FALSE(Undo->ResetOnNew);
+    EXPECT_EQ(Undo->SnapCycles, 40);
+    EXPECT_TRUE(InOut->SaveSpeed);
+    EXPECT_FALSE(InOut->SaveBSize);
+    EXPECT_TRUE(InOut->SaveWrap);
 }
 
 TEST_F(MainWindowTest, AWindowThatNeverStartedWritesNothing) {

@@ -43,22 +43,18 @@ class TRecordingRegistry : public TFileTypeRegistry {
 class SettingsTest : public MainWindowTest {
   protected:
     std::unique_ptr<TfrmSettings> Dialog;
-    TInOut OwnInOut;
 
     void SetUp() override {
-        setenv("TESSRA_NO_FILE_TYPES", "1", 1);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         MainWindowTest::SetUp();
         Start();
         frmMain = Main.get();
-        if (!InOut) InOut = &OwnInOut;
         Dialog = std::make_unique<TfrmSettings>();
         frmSettings = Dialog.get();
     }
     void TearDown() override {
         Dialog.reset();
         frmSettings = nullptr;
-        if (InOut == &OwnInOut) InOut = nullptr;
         frmMain = nullptr;
         MainWindowTest::TearDown();
     }
@@ -137,10 +133,14 @@ TEST_F(SettingsTest, ActivationFillsTheControlsFromTheLiveObjects) {
     Undo->MaxUndoSteps = 50;
     Undo->SnapTime = 90;
     Undo->SnapCycles = 700;
+    Undo->SetEventEnabled(ueRUN, false);
     Undo->SetEventEnabled(ueRUN1, true);
     Undo->SetEventEnabled(ueOPEN, true);
+    Undo->SetEventEnabled(ueNEW, false);
     InOut->SaveSpeed = true;
+    InOut->SaveBSize = false;
     InOut->SaveWrap = true;
+    InOut->SaveCColors = false;
     BackColor = 0x123456;
     CellColors[5] = 0x654321;
     GenColorsTo = 0x0A0B0C;
@@ -205,7 +205,12 @@ TEST_F(SettingsTest, ValuesWithoutAButtonOfTheirOwnChooseTheFallback) {
 }
 
 TEST_F(SettingsTest, ApplyWritesTheControlsBack) {
+    Undo->SetEventEnabled(ueEDIT, false);
+    Undo->SetEventEnabled(ueRUN, true);
+    InOut->SaveSpeed = true;
     Open();
+    SetDown("btnUndoEvtRun", false);
+    SetDown("chkSaveSpeed", false);
     SetDown("chkSound", false);
     SetDown("chkConfirmNew", true);
     SetDown("chkSelDrop", false);
@@ -327,6 +332,8 @@ TEST_F(SettingsTest, TimedAndCountedSnapshotsExcludeEachOther) {
     Undo->SetEventEnabled(ueTIME, true);
     Undo->SetEventEnabled(ueCYCL, true);
     Undo->SetEventEnabled(ueUNDO, true);
+    Undo->SetEventEnabled(ueRUN, false);
+    Undo->SetEventEnabled(ueNEW, false);
     Open(TfrmSettings::pgUndo);
     EXPECT_FALSE(Down("btnUndoEvtTimer"));
     EXPECT_TRUE(Down("btnUndoEvtCycles"));
