@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace SettingsControls;
+
 TfrmSettings* frmSettings = nullptr;
 
 TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
@@ -53,7 +55,6 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
     Layout->setSpacing(4);
     Layout->addWidget(pgeCtl);
     Layout->addWidget(CreateButtonRow());
-    // The designed size, unless the fonts ask for more room.
     // The designed size, unless the fonts ask for more room.
     setFixedSize(minimumSizeHint().expandedTo(QSize(501, 327)));
     FormCreate();
@@ -95,29 +96,26 @@ void TfrmSettings::FormCreate() {
     ReloadRules = true;
 }
 
-// A showing loads the controls at once; the activation that the window system
-// reports for it then finds them loaded. Later activations (the focus coming back
-// from another window of the program) load again, but not the return from a modal
-// window opened over the dialog, such as the colour dialog.
+// A showing loads the controls at once, whether or not the window system then
+// activates the window; loading again at that activation finds nothing edited yet.
+// Every later activation (the focus coming back from another window of the program)
+// loads again, but not the return from a modal window opened over the dialog, such
+// as the colour dialog.
 void TfrmSettings::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    if (Event->spontaneous()) return;
-    FormActivate();
-    LoadedOnShow = true;
+    if (!Event->spontaneous()) FormActivate();
 }
 
 void TfrmSettings::changeEvent(QEvent* Event) {
     QDialog::changeEvent(Event);
     if (Event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
-        LoadedOnShow = false;
         const QWidget* Now = QApplication::activeWindow();
         LeftForModal = Now && Now != this && Now->isModal();
         return;
     }
-    const bool Load = !LoadedOnShow && !LeftForModal;
-    LoadedOnShow = LeftForModal = false;
-    if (Load) FormActivate();
+    if (!LeftForModal) FormActivate();
+    LeftForModal = false;
 }
 
 void TfrmSettings::hideEvent(QHideEvent* Event) {

@@ -146,7 +146,6 @@ class TfrmSettings : public QDialog {
 
   private:
     bool Converting = false;   // guard of the Rules page's conversions
-    bool LoadedOnShow = false; // the showing has loaded; its activation need not again
     bool LeftForModal = false; // deactivated by a modal window, whose return is no activation
 
     QWidget* CreateGeneralPage();

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace SettingsControls;
+
 namespace {
 struct TChoice {
     const char* Name;

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <exception>
 
+using namespace SettingsControls;
+
 namespace {
 constexpr int PreviewWidth = 149, PreviewHeight = 85;
 

@@ -18,6 +18,8 @@ template <class T> T* Named(T* Control, const char* Name, const char* Hint) {
 }
 } // namespace
 
+namespace SettingsControls {
+
 QGroupBox* Group(const char* Caption) {
     return new QGroupBox(Caption);
 }
@@ -78,3 +80,5 @@ int CheckedButton(const QButtonGroup* Group, int Fallback) {
     const int Id = Group->checkedId();
     return Id == -1 ? Fallback : Id;
 }
+
+} // namespace SettingsControls

@@ -19,6 +19,8 @@ class QSpinBox;
 class QToolButton;
 class QWidget;
 
+namespace SettingsControls {
+
 QGroupBox* Group(const char* Caption);
 // Narrow margins and spacing, so that the pages fit the dialog's size.
 template <class TLayout> TLayout* Tight(TLayout* Layout) {
@@ -46,3 +48,5 @@ void OnFieldChange(QSpinBox* Spin, const std::function<void()>& Handler);
 void CheckButton(QButtonGroup* Group, int Id, int Fallback);
 // The id of the checked button of Group, or Fallback when none is.
 int CheckedButton(const QButtonGroup* Group, int Fallback);
+
+} // namespace SettingsControls

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace SettingsControls;
+
 namespace {
 // A row of the four mode buttons, their ids the modes 0..3.
 QButtonGroup* ModeRow(QGridLayout* Grid, int Row, const char* Caption, const char* const (&Names)[4]) {

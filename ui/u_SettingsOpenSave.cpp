@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using namespace SettingsControls;
+
 namespace {
 const char* const TypeName = "Tessra.Document";
 

@@ -641,3 +641,32 @@ TEST_F(SettingsTest, AColourButtonTakesTheChosenColourAndCancelKeepsIt) {
     EXPECT_EQ(Panel(TfrmSettings::cpCell01), 0x00AA00u);
     EXPECT_EQ(PreviewPixel(12, 12), 0x00AA00u);
 }
+
+TEST_F(SettingsTest, TheDialogIsModelessAndStaysOnTop) {
+    EXPECT_EQ(Dialog->windowTitle(), "Tessra ;-)");
+    EXPECT_TRUE(Dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    Open();
+    EXPECT_FALSE(Dialog->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const char* const Pages[] = {"General settings", "Board", "Colors", "Rules", "Open / save", "Undo"};
+    ASSERT_EQ(Dialog->pgeCtl->count(), 6);
+    for (int Page = 0; Page < 6; ++Page)
+        EXPECT_EQ(Dialog->pgeCtl->tabText(Page), Pages[Page]);
+}
+
+// The Rules page keeps its edits while the dialog stays open, and reloads once it was closed.
+TEST_F(SettingsTest, TheRulesPageReloadsAfterCreationAndAfterClosingOnly) {
+    EXPECT_TRUE(Dialog->ReloadRules);
+    Open();
+    EXPECT_FALSE(Dialog->ReloadRules);
+    EXPECT_TRUE(Dialog->ControlsLoaded);
+    Main->activateWindow();
+    QCoreApplication::processEvents();
+    Main->cmdSettingsClick();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Dialog->ReloadRules);
+    Click("cmdApply");
+    EXPECT_FALSE(Dialog->ReloadRules);
+    Dialog->close();
+    EXPECT_TRUE(Dialog->ReloadRules);
+}
