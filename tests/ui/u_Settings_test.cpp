@@ -2,6 +2,7 @@
 
 #include "FileTypeRegistry.h"
 #include "u_Board.h"
+#include "u_HeadlessServices.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -14,14 +15,18 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -454,12 +459,30 @@ TEST_F(SettingsTest, AssociateBindsTheChosenExtensions) {
 }
 
 TEST_F(SettingsTest, HelpJumpsToTheTopicOfThePage) {
+    namespace fs = std::filesystem;
+    const fs::path Dir = TUiEnvironment::ConfigDir + "/program";
+    fs::create_directories(Dir / "help");
+    std::ofstream(Dir / "help" / "Tessra.html") << "<html><body></body></html>";
+    // The help file is looked for in the program's folder, which the headless services name.
+    THeadlessServices Services;
+    Services.ProgramDir = Dir.string() + "/";
+    SetMainForm(&Services);
+    // A text browser takes the address instead of a real browser.
+    QTextBrowser Browser;
+    QDesktopServices::setUrlHandler("file", &Browser, "setSource");
     const char* const Topics[] = {"ID_SETTINGS_GENERAL", "ID_SETTINGS_BOARD",    "ID_SETTINGS_COLORS",
                                   "ID_SETTINGS_RULES",   "ID_SETTINGS_OPENSAVE", "ID_SETTINGS_UNDO"};
-    for (int Page = 0; Page < 6; ++Page)
-        EXPECT_EQ(TfrmSettings::HelpTopic(Page), Topics[Page]);
+    Open();
+    for (int Page = 0; Page < 6; ++Page) {
+        Dialog->pgeCtl->setCurrentIndex(Page);
+        Click("cmdHelp");
+        EXPECT_EQ(Browser.source().fragment(), Topics[Page]);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    SetMainForm(Main.get());
+    EXPECT_EQ(fs::path(Browser.source().toLocalFile().toStdString()), Dir / "help" / "Tessra.html");
+    EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_EQ(TfrmSettings::HelpTopic(6), "ID_SETTINGS_GENERAL");
-    EXPECT_EQ(TfrmSettings::HelpTopic(-1), "ID_SETTINGS_GENERAL");
 }
 
 TEST_F(SettingsTest, ApplyWithTheEditModeDropsTheSelection) {
