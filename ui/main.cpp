@@ -1,5 +1,6 @@
 // The program's entry: the application, the eight forms and the message loop.
 #include "QtMessageBoxes.h"
+#include "QtPlatform.h"
 #include "VerView.h"
 #include "u_About.h"
 #include "u_Application.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tessra");
     TQtMessageBoxes Boxes;
     SetMessageBoxes(&Boxes);
+    TQtPlatform Platform;
 
     // Created in this order, the main window first; only it is shown. Destroyed in
     // the reverse order, so the main window, which writes the settings, goes last.

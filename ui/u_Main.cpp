@@ -104,24 +104,6 @@ void TfrmMain::SetFileName(const std::string& Name, bool) {
     ShowFormCaption();
 }
 
-void TfrmMain::SetIsRunning(bool Value) {
-    Running = Value;
-    const char* Hint = Value ? "Stop" : "Run";
-    btnRun->setIcon(MakeIcon(Value ? "btnStop" : "btnRun"));
-    btnRun->setText(Hint);
-    btnRun->setToolTip(Hint);
-    for (QAction* Item : {cmdRun, cmdRun1}) {
-        Item->setIcon(btnRun->icon());
-        Item->setText(Hint);
-    }
-}
-
-void TfrmMain::SetInterval(int32_t Value) {
-    // The absolute value, kept within range: the most negative integer has no positive twin.
-    Interval = Value == INT32_MIN ? INT32_MAX : std::abs(Value);
-    UpdateSttBar(true);
-}
-
 void TfrmMain::SetNumMRUFiles(int32_t Value) {
     NumMRUFiles = Value >= 0 && Value <= 30 ? Value : 15;
     MRUFileList.SetMaxCount(NumMRUFiles);

@@ -3,6 +3,7 @@
 // engine and the pattern files call.
 #pragma once
 
+#include "u_BoardPaintBox.h"
 #include "u_EngineObjects.h"
 #include "u_MainServices.h"
 #include "u_RecentFiles.h"
@@ -66,7 +67,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void UpdateSelectionCommands() override {}
     void UpdateUndoCommands() override;
     void ShowDescriptionHint() override {}
-    void cmdModeMarkClick() override {}
     void PlaySoundRes(const std::string& Name) override;
     void CellSizeChanged(int32_t Size) override;
     void CellShapeChanged(TCellShape Shape) override;
@@ -75,7 +75,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::string LastDir() const override { return LastFolder; }
     void SetLastDir(const std::string& Dir) override { LastFolder = Dir; }
     void AddRecentFile(const std::string& Name) override;
-    TCanvas* BoardCanvas() override { return nullptr; }
     int32_t BoardWidth() const override;
     int32_t BoardHeight() const override;
 
@@ -84,7 +83,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool GetBarVisible(uint8_t Bar) const;
     void mnuViewClick(); // the View menu's toolbar check marks from the toolbars
     void SetNumMRUFiles(int32_t Value);
-    void UpdateCursor() {}
 
     // --- Commands ---
     void cmdExitClick();
@@ -128,7 +126,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     TVersionView* lblVsn = nullptr;
     QWidget* pnlFileMgr = nullptr;
     QSplitter* Splitter1 = nullptr;
-    QWidget* pbBoard = nullptr;
+    TBoardPaintBox* pbBoard = nullptr;
     QStatusBar* pnlSttBar = nullptr;
     QLabel* sttFldStatus = nullptr;
     QLabel* sttFldCycle = nullptr;
@@ -186,6 +184,46 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void RegisterOwnFileType();
     void OpenStartFile(const std::string& LastFile);
     void EnableCommands(std::initializer_list<const char*> Names, bool Enabled);
+
+    // --- Running and board editing (u_MainRun.cpp, u_MainMouse.cpp) ---
+  public:
+    int32_t LastNCycles = 10; // offered again by Run n cycles
+    // The mouse gesture on the board.
+    bool LeftButtonDown = false;
+    uint8_t LastButton = 0; // 0 left, 1 right, 2 middle
+    TPoint StartCell, LastCell, StartPixel, StartView;
+    bool DragSelection = false;
+    bool FirstDragMove = true;
+    TPoint DragOrigin;
+    int32_t LastCursor = -1;
+
+    TCanvas* BoardCanvas() override;
+    void cmdRunClick();
+    void cmdRunOnceClick();
+    void cmdRunNCyclesClick();
+    void cmdRunFasterClick();
+    void cmdRunSlowerClick();
+    void cmdSpdClick(int32_t Value); // the sixteen speed commands
+    void cmdModeEditClick();
+    void cmdModeMarkClick() override;
+    void cmdModeZoomClick();
+    void cmdModePanClick();
+    void UpdateCursor();
+    void pbBoardMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void pbBoardMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void pbBoardMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void FormMouseWheel(bool Up);
+    void cmdRedrawClick();
+    void cmdShowGridClick();
+
+  private:
+    int32_t RunLoops = 0;     // continuous run loops on the stack
+    bool RunRestarted = false; // Run started again before the loop below saw the stop
+    void CreateBoardPaintBox(QWidget* Parent);
+    void CreateRunCommands();
+    void CreateMouseCommands();
+    void RunContinuously();
+    void SetMode(TCrsMde Mode);
 };
 
 extern TfrmMain* frmMain;

@@ -33,10 +33,7 @@ void TfrmMain::CreateLayout() {
     Splitter1->setHandleWidth(3);
     pnlFileMgr = new QWidget(Splitter1);
     pnlFileMgr->setObjectName("pnlFileMgr");
-    pbBoard = new QWidget(Splitter1);
-    pbBoard->setObjectName("pbBoard");
-    pbBoard->setAutoFillBackground(true);
-    pbBoard->setBackgroundRole(QPalette::Base);
+    CreateBoardPaintBox(Splitter1);
     Splitter1->setCollapsible(0, false);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({120, 520});
@@ -47,6 +44,8 @@ void TfrmMain::CreateLayout() {
     CreateBoardPopup();
     CreateToolbars();
     CreateStatusBar();
+    CreateRunCommands();
+    CreateMouseCommands();
     resize(640, 480);
 }
 

@@ -104,6 +104,8 @@ void TfrmMain::StartUp() {
     PatternModified = false;
     Board->ShowGrid = true;
     DescriptionLines.clear();
+    DragSelection = false;
+    FirstDragMove = true;
     RegIni = std::make_unique<TSettingsStore>();
     Life->LoadUserRules();
     RegisterOwnFileType();

@@ -93,9 +93,10 @@ class MainWindowTest : public ::testing::Test {
     }
 
     // Shows the window and lets its start-up run, as the first showing asks; StartFile
-    // stands for the command line's argument.
-    void Start(const std::string& StartFile = "") {
-        Main = std::make_unique<TfrmMain>();
+    // stands for the command line's argument. A test may start a window of its own
+    // kind, one that records what the real one hands on.
+    template <class TWindow = TfrmMain> void Start(const std::string& StartFile = "") {
+        Main = std::make_unique<TWindow>();
         Main->StartFile = StartFile;
         Main->show();
         for (int Pass = 0; Pass < 50 && !Main->Started(); ++Pass)
