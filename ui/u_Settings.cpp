@@ -9,7 +9,6 @@
 #include "u_Life.h"
 #include "u_Main.h"
 #include "u_MainGlobals.h"
-#include "u_Selection.h"
 #include "u_SettingsControls.h"
 #include "u_Undo.h"
 
@@ -175,17 +174,6 @@ void TfrmSettings::FormActivate() {
     pgeCtlChange();
 }
 
-namespace {
-// The main window's mode commands: the mode, its cursor and the status bar; the edit
-// mode drops the selection onto the board.
-void RunModeCommand(TCrsMde Mode) {
-    frmMain->CursorMode = Mode;
-    frmMain->UpdateCursor();
-    if (Mode == 0 && Selection) Selection->SetActive(false);
-    frmMain->UpdateSttBar(true);
-}
-} // namespace
-
 // Every control back into the live objects, in an order that matters: the rule
 // before the board size, so that the cleared board keeps the rule just applied.
 void TfrmSettings::cmdApplyClick() {
@@ -211,7 +199,11 @@ void TfrmSettings::cmdApplyClick() {
     ApplyUndoEvents();
     ApplyColorsPage();
     ApplyRulesPage();
-    RunModeCommand(static_cast<TCrsMde>(CheckedButton(CurrentModeGroup, 3)));
+    // The mode goes through the main window's own commands, as the user's choice would.
+    static void (TfrmMain::*const ModeCommands[])() = {
+        &TfrmMain::cmdModeEditClick, &TfrmMain::cmdModeMarkClick, &TfrmMain::cmdModeZoomClick,
+        &TfrmMain::cmdModePanClick};
+    (frmMain->*ModeCommands[CheckedButton(CurrentModeGroup, 3)])();
     frmMain->InitialCursorMode = static_cast<TCrsMde>(CheckedButton(InitialModeGroup, 3));
     const int Size = CheckedButton(BSizeGroup, 0);
     Board->SetSize(Size == 0 ? spnBSizeOther->value() : Size);
