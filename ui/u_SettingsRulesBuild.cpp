@@ -2,6 +2,8 @@
 // every control stands, so nothing set while building tells anyone.
 #include "u_Settings.h"
 
+#include "u_SettingsControls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,27 +19,13 @@
 
 #include <tuple>
 
+using namespace SettingsControls;
+
 namespace {
 template <class T> T* Named(T* Control, const QString& Name, const char* Hint = nullptr) {
     Control->setObjectName(Name);
     if (Hint) Control->setToolTip(Hint);
     return Control;
-}
-
-QPushButton* Button(const char* Name, const char* Caption, const char* Hint) {
-    auto* Result = Named(new QPushButton(Caption), Name, Hint);
-    Result->setAutoDefault(false);
-    return Result;
-}
-
-// A number field: the spin's own edit field carries the field's name.
-QSpinBox* NumberField(const QString& FieldName, const QString& SpinName, int Min, int Max,
-                      QLineEdit*& Field) {
-    auto* Spin = Named(new QSpinBox, SpinName);
-    Spin->setRange(Min, Max);
-    Field = Spin->findChild<QLineEdit*>();
-    Field->setObjectName(FieldName);
-    return Spin;
 }
 
 const char* const WeightHints[9] = {
@@ -89,9 +77,11 @@ QWidget* WeightedPanel(TfrmSettings& F) {
     auto* WeightGrid = new QGridLayout;
     for (int Number = 1; Number <= 9; ++Number) {
         const QString N = QString::number(Number);
-        QSpinBox* Spin = NumberField("fldWeight" + N, "spnWeight" + N, -256, 256, F.fldWeight[Number - 1]);
+        QSpinBox* Spin = NumberField(qPrintable("fldWeight" + N), qPrintable("spnWeight" + N), -256, 256, 1,
+                                     F.fldWeight[Number - 1]);
         Spin->setToolTip(WeightHints[Number - 1]);
         Spin->setValue(Number == 5 ? 0 : 1);
+        Spin->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         F.spnWeight[Number - 1] = Spin;
         WeightGrid->addWidget(Spin, (Number - 1) / 3, (Number - 1) % 3);
     }
@@ -112,6 +102,7 @@ QWidget* WeightedPanel(TfrmSettings& F) {
         List->setFlow(QListView::TopToBottom);
         List->setWrapping(true);
         List->setResizeMode(QListView::Adjust);
+        List->setMaximumWidth(110);
         F.lisWeight[Which] = List;
         F.cmdWeightAdd[Which] = Button(N.Add, "Add", N.AddHint);
         F.cmdWeightDel[Which] = Button(N.Del, "Del", N.DelHint);
@@ -154,6 +145,7 @@ QWidget* FamousRulesGroup(TfrmSettings& F) {
 
 void TfrmSettings::CreateRulesPage(QWidget* Page) {
     cmbGame = Named(new QComboBox, "cmbGame");
+    cmbGame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QFont Bold = cmbGame->font();
     Bold.setBold(true);
     cmbGame->setFont(Bold);
@@ -162,7 +154,7 @@ void TfrmSettings::CreateRulesPage(QWidget* Page) {
         Maroon.setColor(Role, QColor(128, 0, 0));
     cmbGame->setPalette(Maroon);
     pnlColorsCount = Named(new QWidget, "pnlColorsCount");
-    spnColorsCount = NumberField("fldColorsCount", "spnColorsCount", 1, 8, fldColorsCount);
+    spnColorsCount = NumberField("fldColorsCount", "spnColorsCount", 1, 8, 1, fldColorsCount);
     spnColorsCount->setValue(2);
     auto* CountRow = new QHBoxLayout(pnlColorsCount);
     CountRow->setContentsMargins(0, 0, 0, 0);
