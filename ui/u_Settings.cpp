@@ -72,6 +72,10 @@ QWidget* TfrmSettings::CreateButtonRow() {
     cmdRuleEdit = Button("cmdRuleEdit", "&Edit...", "Edit user rule description");
     cmdRuleDelete = Button("cmdRuleDelete", "&Delete", "Delete user rule");
     for (QPushButton* Rule : {cmdRandomRules, cmdRuleSaveAs, cmdRuleEdit, cmdRuleDelete}) {
+        // The dialog's size allows for them on the Rules page, where they show.
+        QSizePolicy Policy = Rule->sizePolicy();
+        Policy.setRetainSizeWhenHidden(true);
+        Rule->setSizePolicy(Policy);
         Rule->setVisible(false);
         Layout->addWidget(Rule);
     }
