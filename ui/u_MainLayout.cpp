@@ -46,6 +46,7 @@ void TfrmMain::CreateLayout() {
     CreateStatusBar();
     CreateRunCommands();
     CreateMouseCommands();
+    CreateGameCommands();
     CreateViewCommands();
     CreateSelectionCommands();
     AssignShortcuts();
@@ -125,14 +126,21 @@ void TfrmMain::CreatePopups() {
 
     QMenu* Colors = PopupMenu("popColors");
     for (int Count = 1; Count <= 8; ++Count)
-        MenuItem(Colors, ("cmdCloCount1" + std::to_string(Count)).c_str(), ColorCountCaptions[Count - 1]);
+        MenuItem(Colors, ("cmdCloCount1" + std::to_string(Count)).c_str(), ColorCountCaptions[Count - 1],
+                 [this, Count] { cmdCountOfColors(Count); })
+            ->setCheckable(true);
     Colors->addSeparator();
-    MenuItem(Colors, "popColorizePattern", "Colorize pattern randomely");
+    MenuItem(Colors, "popColorizePattern", "Colorize pattern randomely",
+             [this] { popColorizePatternClick(); });
     CancelItem(Colors);
 
     QMenu* Game = PopupMenu("popGame");
-    for (const TGameItem& Item : GameItems)
-        MenuItem(Game, Item.PopupName, Item.Caption);
+    for (TGameType Number = 1; Number <= std::size(GameItems); ++Number) {
+        const TGameItem& Item = GameItems[Number - 1];
+        MenuItem(Game, Item.PopupName, Item.Caption, [this, Number] {
+            cmdGameClick(Number);
+        })->setCheckable(true);
+    }
     CancelItem(Game);
 }
 
@@ -143,9 +151,9 @@ void TfrmMain::CreateBoardPopup() {
     cmdRun1 = MenuItem(P, "cmdRun1", "&Run continuously");
     MenuItem(P, "cmdRunNCycles1", "Run &n cycles");
     P->addSeparator();
-    MenuItem(P, "cmdUndo1", "&Undo last action");
-    MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n");
-    MenuItem(P, "cmdUndoAddManually1", "&Add to undo");
+    MenuItem(P, "cmdUndo1", "&Undo last action", [this] { cmdUndoClick(); });
+    MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
+    MenuItem(P, "cmdUndoAddManually1", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
     P->addSeparator();
     MenuItem(P, "Bestfit1", "Best &fit");
     P->addSeparator();

@@ -102,12 +102,12 @@ void TfrmMain::CreateMenus() {
     cmdRun = MenuItem(M, "cmdRun", "&Run continuously");
     MenuItem(M, "cmdRunNCycles", "Run &n cycles");
     M->addSeparator();
-    MenuItem(M, "cmdUndo", "&Undo last action");
-    MenuItem(M, "cmdRedo", "Redo");
-    MenuItem(M, "cmdUndoToCycle", "Undo to cycle n");
-    MenuItem(M, "cmdUndoAllCycles", "Undo all cycles");
-    MenuItem(M, "cmdUndoAddManually", "&Add to undo");
-    MenuItem(M, "cmdUndoClearList", "&Clear Undo list");
+    MenuItem(M, "cmdUndo", "&Undo last action", [this] { cmdUndoClick(); });
+    MenuItem(M, "cmdRedo", "Redo", [this] { cmdRedoClick(); });
+    MenuItem(M, "cmdUndoToCycle", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
+    MenuItem(M, "cmdUndoAllCycles", "Undo all cycles", [this] { cmdUndoAllCyclesClick(); });
+    MenuItem(M, "cmdUndoAddManually", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
+    MenuItem(M, "cmdUndoClearList", "&Clear Undo list", [this] { cmdUndoClearListClick(); });
     M->addSeparator();
     MenuItem(M, "cmdRunFaster", "Run &faster");
     MenuItem(M, "cmdRunSlower", "Run &slower");
@@ -159,16 +159,19 @@ void TfrmMain::CreateMenus() {
         ++Page;
     }
     M->addSeparator();
-    for (const TGameItem& Item : GameItems)
-        MenuItem(M, Item.MenuName, Item.Caption);
+    for (TGameType Game = 1; Game <= std::size(GameItems); ++Game) {
+        const TGameItem& Item = GameItems[Game - 1];
+        MenuItem(M, Item.MenuName, Item.Caption, [this, Game] { cmdGameClick(Game); })->setCheckable(true);
+    }
     M->addSeparator();
     cmdCntOfColors = SubMenu(M, "cmdCntOfColors", "Count of Colo&rs");
     cmdCntOfColors->menuAction()->setCheckable(true);
     for (int Count = 1; Count <= 8; ++Count)
         MenuItem(cmdCntOfColors, ("cmdCloCount" + std::to_string(Count)).c_str(),
-                 ColorCountCaptions[Count - 1]);
+                 ColorCountCaptions[Count - 1], [this, Count] { cmdCountOfColors(Count); })
+            ->setCheckable(true);
     MenuItem(M, "cmdCellShape", "Cells' s&hape");
-    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges");
+    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", [this] { cmdWrapAtEdgesClick(); })->setCheckable(true);
 
     M = TopMenu("mnuHelp", "&Help");
     MenuItem(M, "cmdHelp", "&Help", [this] { cmdHelpClick(); });
