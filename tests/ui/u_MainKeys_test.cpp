@@ -146,6 +146,12 @@ TEST_F(KeysTest, PageKeysPanDiagonallyOnReleaseByTheWholeShiftState) {
         KeyUp(R.Code, R.Keys);
         EXPECT_EQ(Origin(), Expected) << R.Code << " " << R.Keys;
     }
+    // A key held down is released once, at the end; the releases of its repeats do nothing.
+    Board->CenterViewOn(0, 0, true);
+    const TPoint Centred = Origin();
+    QKeyEvent Repeat(QEvent::KeyRelease, Qt::Key_PageDown, Qt::ShiftModifier, QString(), true);
+    QCoreApplication::sendEvent(Box, &Repeat);
+    EXPECT_EQ(Origin(), Centred);
     // A mouse button held makes the state more than Shift alone.
     Board->CenterViewOn(0, 0, true);
     const TPoint Expected = Panned({Qt::Key_PageDown, {}, 1, 1, 10});
