@@ -31,8 +31,7 @@ void TfrmMain::CreateLayout() {
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName("Splitter1");
     Splitter1->setHandleWidth(3);
-    pnlFileMgr = new QWidget(Splitter1);
-    pnlFileMgr->setObjectName("pnlFileMgr");
+    CreateFilePanel(Splitter1);
     CreateBoardPaintBox(Splitter1);
     Splitter1->setCollapsible(0, false);
     Splitter1->setStretchFactor(1, 1);
@@ -46,6 +45,7 @@ void TfrmMain::CreateLayout() {
     CreateStatusBar();
     CreateRunCommands();
     CreateMouseCommands();
+    CreateFileCommands();
     resize(640, 480);
 }
 

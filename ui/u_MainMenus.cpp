@@ -17,18 +17,18 @@ void TfrmMain::CreateMenus() {
     };
 
     QMenu* M = TopMenu("mnuFile", "&File");
-    MenuItem(M, "cmdNew", "&New empty", "Ctrl+N");
-    MenuItem(M, "cmdRandom", "&Random fill", "Ctrl+R");
+    MenuItem(M, "cmdNew", "&New empty", "Ctrl+N", [this] { cmdNewClick(); });
+    MenuItem(M, "cmdRandom", "&Random fill", "Ctrl+R", [this] { cmdRandomClick(); });
     M->addSeparator();
-    MenuItem(M, "cmdFileOpen", "&Open pattern...", "Ctrl+O");
-    MenuItem(M, "cmdFileOpenNext", "Open next &pattern  (>)");
-    MenuItem(M, "cmdFileOpenPrev", "Open previous pa&ttern  (<)");
-    MenuItem(M, "cmdClipboardOpen", "Open from clipboard");
-    MenuItem(M, "cmdFileInsert", "&Insert from file...", "Ctrl+I");
+    MenuItem(M, "cmdFileOpen", "&Open pattern...", "Ctrl+O", [this] { cmdFileOpenClick(); });
+    MenuItem(M, "cmdFileOpenNext", "Open next &pattern  (>)", "", [this] { cmdFileOpenNextClick(); });
+    MenuItem(M, "cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", [this] { cmdFileOpenPrevClick(); });
+    MenuItem(M, "cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", [this] { cmdClipboardOpenClick(); });
+    MenuItem(M, "cmdFileInsert", "&Insert from file...", "Ctrl+I", [this] { cmdFileInsertClick(); });
     MenuItem(M, "cmdLibraryInsert", "Insert from &library", "Ctrl+L")->setVisible(false);
     M->addSeparator();
-    MenuItem(M, "cmdSave", "&Save", "Ctrl+S");
-    MenuItem(M, "cmdSaveAs", "Save &as...");
+    MenuItem(M, "cmdSave", "&Save", "Ctrl+S", [this] { cmdSaveClick(); });
+    MenuItem(M, "cmdSaveAs", "Save &as...", "Shift+Ctrl+S", [this] { cmdSaveAsClick(); });
     M->addSeparator();
     MenuItem(M, "cmdPatternDescription", "Pattern &description", "Ctrl+D");
     M->addSeparator()->setObjectName("sepFileExit"); // the recent files are listed before it
