@@ -132,8 +132,7 @@ void TFilePanel::ShowFile(const QString& Path) {
     FMFileListBox->SelectFile(File.fileName());
 }
 
-// The folders from the root down to the listed one, indented like a tree, and the
-// listed folder's subfolders.
+// The folders from the root down to the listed one, and the listed folder's subfolders.
 void TFilePanel::ListFolders() {
     QStringList Chain;
     QDir Dir(Directory());
@@ -145,7 +144,7 @@ void TFilePanel::ListFolders() {
         FMDriveComboBox->clear();
         for (qsizetype Depth = 0; Depth < Chain.size(); ++Depth) {
             const QString Name = Depth == 0 ? Chain[0] : QFileInfo(Chain[Depth]).fileName();
-            FMDriveComboBox->addItem(QString(2 * Depth, ' ') + Name, Chain[Depth]);
+            FMDriveComboBox->addItem(Name, Chain[Depth]);
         }
         FMDriveComboBox->setCurrentIndex(static_cast<int>(Chain.size()) - 1);
         FMDriveComboBox->setToolTip(Directory());
