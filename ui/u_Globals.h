@@ -4,5 +4,8 @@
 // The product's home page, opened from the Help menu and the about box.
 inline constexpr const char* HomePageAddress = "https://tessra.example.org/";
 
+// The address that the about box's e-mail link writes to.
+inline constexpr const char* EMailAddress = "info@tessra.example.org";
+
 // The help page, in the folder "help" beside the program.
 inline constexpr const char* HelpFileName = "help/Tessra.html";

@@ -108,6 +108,30 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void RunProgram(const std::string& FileName, const std::string& Params, const std::string& Dir,
                     int32_t ShowCmd);
 
+    // --- Undo, game, rule and colour commands (u_MainUndo.cpp, u_MainGame.cpp) ---
+    void cmdUndoClick();
+    void cmdRedoClick();
+    void cmdUndoToCycleClick();
+    void cmdUndoAllCyclesClick();
+    void cmdUndoAddManuallyClick();
+    void cmdUndoClearListClick();
+    void cmdGameClick(TGameType Game); // the four game commands
+    void mnuSettingsClick();           // check marks of game, wrap and colour count
+    void popGamePopup();
+    void popColorsPopup();
+    void sttFldRulesMouseDown(Qt::MouseButton Button, int X, int Y);
+    void popOneRuleClick(int32_t Index); // the catalogue place of the chosen rule
+    void sttFldRulesDblClick();
+    void sttFldBoardDblClick();
+    void cmdCntOfColorsClick();
+    void cmdCountOfColors(int32_t Count); // the sixteen colour-count items
+    void popColorizePatternClick();
+    void cmdWrapAtEdgesClick();
+
+  private:
+    QMenu* popUniversal = nullptr; // the rule popup, rebuilt at each showing
+    void CreateGameCommands();
+
   protected:
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
@@ -241,6 +265,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void cmdFileInsertClick();
     void cmdSaveClick();
     void cmdSaveAsClick();
+    void cmdPatternDescriptionClick();
     void MRUFileListMRUItemClick(const std::string& FileName);
     void FMFileListBoxDblClick();
     void FMFileListBoxMouseDown(QPoint At); // the right button, within the list

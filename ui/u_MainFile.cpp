@@ -3,6 +3,7 @@
 #include "u_Main.h"
 
 #include "u_Board.h"
+#include "u_Description.h"
 #include "u_FileDialogs.h"
 #include "u_FilePanel.h"
 #include "u_InOut.h"
@@ -140,6 +141,10 @@ void TfrmMain::cmdSaveAsClick() {
     PatternModified = false;
     ShowFormCaption();
     RefreshFileList(Name);
+}
+
+void TfrmMain::cmdPatternDescriptionClick() {
+    if (frmDescription) frmDescription->exec();
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const std::string& FileName) {

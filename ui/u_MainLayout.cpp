@@ -45,6 +45,7 @@ void TfrmMain::CreateLayout() {
     CreateStatusBar();
     CreateRunCommands();
     CreateMouseCommands();
+    CreateGameCommands();
     CreateFileCommands();
     resize(640, 480);
 }
@@ -116,14 +117,21 @@ void TfrmMain::CreatePopups() {
 
     QMenu* Colors = PopupMenu("popColors");
     for (int Count = 1; Count <= 8; ++Count)
-        MenuItem(Colors, ("cmdCloCount1" + std::to_string(Count)).c_str(), ColorCountCaptions[Count - 1]);
+        MenuItem(Colors, ("cmdCloCount1" + std::to_string(Count)).c_str(), ColorCountCaptions[Count - 1], "",
+                 [this, Count] { cmdCountOfColors(Count); })
+            ->setCheckable(true);
     Colors->addSeparator();
-    MenuItem(Colors, "popColorizePattern", "Colorize pattern randomely");
+    MenuItem(Colors, "popColorizePattern", "Colorize pattern randomely", "",
+             [this] { popColorizePatternClick(); });
     CancelItem(Colors);
 
     QMenu* Game = PopupMenu("popGame");
-    for (const TGameItem& Item : GameItems)
-        MenuItem(Game, Item.PopupName, Item.Caption, Item.Keys);
+    for (TGameType Number = 1; Number <= std::size(GameItems); ++Number) {
+        const TGameItem& Item = GameItems[Number - 1];
+        MenuItem(Game, Item.PopupName, Item.Caption, Item.Keys, [this, Number] {
+            cmdGameClick(Number);
+        })->setCheckable(true);
+    }
     CancelItem(Game);
 }
 
@@ -134,13 +142,14 @@ void TfrmMain::CreateBoardPopup() {
     cmdRun1 = MenuItem(P, "cmdRun1", "&Run continuously");
     MenuItem(P, "cmdRunNCycles1", "Run &n cycles", "N");
     P->addSeparator();
-    MenuItem(P, "cmdUndo1", "&Undo last action", "Ctrl+Z");
-    MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n");
-    MenuItem(P, "cmdUndoAddManually1", "&Add to undo", "Ctrl+U");
+    MenuItem(P, "cmdUndo1", "&Undo last action", "Ctrl+Z", [this] { cmdUndoClick(); });
+    MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n", "Shift+Ctrl+Z", [this] { cmdUndoToCycleClick(); });
+    MenuItem(P, "cmdUndoAddManually1", "&Add to undo", "Ctrl+U", [this] { cmdUndoAddManuallyClick(); });
     P->addSeparator();
     MenuItem(P, "Bestfit1", "Best &fit", "F");
     P->addSeparator();
-    MenuItem(P, "cmdPatternDescription1", "Pattern &description", "Ctrl+D");
+    MenuItem(P, "cmdPatternDescription1", "Pattern &description", "Ctrl+D",
+             [this] { cmdPatternDescriptionClick(); });
     MenuItem(P, "cmdSettings1", "Program &settings...", "F12", [this] { cmdSettingsClick(); });
     P->addSeparator();
     QMenu* Sel = SubMenu(P, "Selection1", "Selection");

@@ -23,14 +23,16 @@ void TfrmMain::CreateMenus() {
     MenuItem(M, "cmdFileOpen", "&Open pattern...", "Ctrl+O", [this] { cmdFileOpenClick(); });
     MenuItem(M, "cmdFileOpenNext", "Open next &pattern  (>)", "", [this] { cmdFileOpenNextClick(); });
     MenuItem(M, "cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", [this] { cmdFileOpenPrevClick(); });
-    MenuItem(M, "cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", [this] { cmdClipboardOpenClick(); });
+    MenuItem(M, "cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V",
+             [this] { cmdClipboardOpenClick(); });
     MenuItem(M, "cmdFileInsert", "&Insert from file...", "Ctrl+I", [this] { cmdFileInsertClick(); });
     MenuItem(M, "cmdLibraryInsert", "Insert from &library", "Ctrl+L")->setVisible(false);
     M->addSeparator();
     MenuItem(M, "cmdSave", "&Save", "Ctrl+S", [this] { cmdSaveClick(); });
     MenuItem(M, "cmdSaveAs", "Save &as...", "Shift+Ctrl+S", [this] { cmdSaveAsClick(); });
     M->addSeparator();
-    MenuItem(M, "cmdPatternDescription", "Pattern &description", "Ctrl+D");
+    MenuItem(M, "cmdPatternDescription", "Pattern &description", "Ctrl+D",
+             [this] { cmdPatternDescriptionClick(); });
     M->addSeparator()->setObjectName("sepFileExit"); // the recent files are listed before it
     MenuItem(M, "cmdExit", "E&xit", "", [this] { cmdExitClick(); });
 
@@ -104,12 +106,12 @@ void TfrmMain::CreateMenus() {
     cmdRun = MenuItem(M, "cmdRun", "&Run continuously");
     MenuItem(M, "cmdRunNCycles", "Run &n cycles", "N");
     M->addSeparator();
-    MenuItem(M, "cmdUndo", "&Undo last action", "Ctrl+Z");
-    MenuItem(M, "cmdRedo", "Redo", "Ctrl+Y");
-    MenuItem(M, "cmdUndoToCycle", "Undo to cycle n");
-    MenuItem(M, "cmdUndoAllCycles", "Undo all cycles");
-    MenuItem(M, "cmdUndoAddManually", "&Add to undo", "Ctrl+U");
-    MenuItem(M, "cmdUndoClearList", "&Clear Undo list");
+    MenuItem(M, "cmdUndo", "&Undo last action", "Ctrl+Z", [this] { cmdUndoClick(); });
+    MenuItem(M, "cmdRedo", "Redo", "Ctrl+Y", [this] { cmdRedoClick(); });
+    MenuItem(M, "cmdUndoToCycle", "Undo to cycle n", "Shift+Ctrl+Z", [this] { cmdUndoToCycleClick(); });
+    MenuItem(M, "cmdUndoAllCycles", "Undo all cycles", "", [this] { cmdUndoAllCyclesClick(); });
+    MenuItem(M, "cmdUndoAddManually", "&Add to undo", "Ctrl+U", [this] { cmdUndoAddManuallyClick(); });
+    MenuItem(M, "cmdUndoClearList", "&Clear Undo list", "", [this] { cmdUndoClearListClick(); });
     M->addSeparator();
     MenuItem(M, "cmdRunFaster", "Run &faster");
     MenuItem(M, "cmdRunSlower", "Run &slower");
@@ -162,17 +164,24 @@ void TfrmMain::CreateMenus() {
         ++Page;
     }
     M->addSeparator();
-    for (const TGameItem& Item : GameItems)
-        MenuItem(M, Item.MenuName, Item.Caption, Item.Keys);
+    for (TGameType Game = 1; Game <= std::size(GameItems); ++Game) {
+        const TGameItem& Item = GameItems[Game - 1];
+        MenuItem(M, Item.MenuName, Item.Caption, Item.Keys, [this, Game] {
+            cmdGameClick(Game);
+        })->setCheckable(true);
+    }
     M->addSeparator();
     cmdCntOfColors = SubMenu(M, "cmdCntOfColors", "Count of Colo&rs");
     cmdCntOfColors->menuAction()->setCheckable(true);
     cmdCntOfColors->menuAction()->setShortcut(QKeySequence("R"));
     for (int Count = 1; Count <= 8; ++Count)
         MenuItem(cmdCntOfColors, ("cmdCloCount" + std::to_string(Count)).c_str(),
-                 ColorCountCaptions[Count - 1]);
+                 ColorCountCaptions[Count - 1], "", [this, Count] { cmdCountOfColors(Count); })
+            ->setCheckable(true);
     MenuItem(M, "cmdCellShape", "Cells' s&hape", "H");
-    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", "Ctrl+W");
+    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", "Ctrl+W", [this] {
+        cmdWrapAtEdgesClick();
+    })->setCheckable(true);
 
     M = TopMenu("mnuHelp", "&Help");
     MenuItem(M, "cmdHelp", "&Help", "F1", [this] { cmdHelpClick(); });

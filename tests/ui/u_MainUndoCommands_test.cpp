@@ -1,0 +1,145 @@
+#include "BoardFixture.h"
+
+#include "u_UndoList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+const std::initializer_list<TPoint> Here = {{0, 0}, {1, 0}, {2, 0}};
+// In another block column and row than Here.
+const std::initializer_list<TPoint> FarAway = {{40, 40}, {41, 41}};
+} // namespace
+
+class UndoCommandsTest : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        for (TUndoEvent Event = 0; Event < UndoEventCount; ++Event)
+            Undo->SetEventEnabled(Event, true);
+    }
+    void Trigger(const char* Name) { Find<QAction>(Name)->trigger(); }
+    bool Enabled(const char* Name) { return Find<QAction>(Name)->isEnabled(); }
+    static TRect BlocksOf(std::initializer_list<TPoint> Cells) {
+        TRect R{TBoard::BlockLimit, TBoard::BlockLimit, 0, 0};
+        for (const TPoint& C : Cells) {
+            int32_t BI, BJ;
+            Board->CellToBlock(C.X, C.Y, BI, BJ);
+            R = {std::min(R.Left, BI), std::min(R.Top, BJ), std::max(R.Right, BI), std::max(R.Bottom, BJ)};
+        }
+        return R;
+    }
+    // Here, kept by Add to undo, then FarAway drawn in its place.
+    void KeepHereThenDrawFarAway() {
+        Live(Here);
+        Trigger("cmdUndoAddManually");
+        Board->ClearCells();
+        Live(FarAway);
+    }
+};
+
+TEST_F(UndoCommandsTest, TheUndoCommandsFollowTheHistory) {
+    struct TRow {
+        int32_t Count, Current;
+        bool Undo, Redo, ToCycle;
+    };
+    for (const TRow& R : {TRow{0, -1, false, false, false},
+                          {1, 0, true, false, true},
+                          {2, 1, true, false, true},
+                          {2, 0, false, true, true},
+                          {3, 1, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << R.Count << " snapshots, current " << R.Current);
+        Undo->Items.assign(R.Count, TUndoEntry{});
+        Undo->Current = R.Current;
+        Main->UpdateUndoCommands();
+        for (const char* Name : {"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"})
+            EXPECT_EQ(Enabled(Name), R.Undo) << Name;
+        for (const char* Name : {"cmdRedo", "btnRedo"})
+            EXPECT_EQ(Enabled(Name), R.Redo) << Name;
+        for (const char* Name : {"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"})
+            EXPECT_EQ(Enabled(Name), R.ToCycle) << Name;
+        for (const char* Name :
+             {"cmdUndoAddManually", "cmdUndoAddManually1", "btnUndoAddManually", "cmdUndoClearList"})
+            EXPECT_TRUE(Enabled(Name)) << Name;
+    }
+    Undo->Clear();
+}
+
+TEST_F(UndoCommandsTest, UndoAndRedoStopTheRunAndDrawTheBoxesTight) {
+    KeepHereThenDrawFarAway();
+    for (const char* Name : {"cmdUndo", "cmdUndo1", "btnUndo"}) {
+        SCOPED_TRACE(Name);
+        Main->SetIsRunning(true);
+        Trigger(Name);
+        EXPECT_FALSE(Main->IsRunning());
+        EXPECT_EQ(Board->GetCell(0, 0), 1);
+        EXPECT_EQ(Board->GetCell(40, 40), 0);
+        EXPECT_EQ(CellBox, (TRect{0, 0, 2, 0}));
+        EXPECT_EQ(BlockBox, BlocksOf(Here));
+
+        Main->SetIsRunning(true);
+        Trigger("cmdRedo");
+        EXPECT_FALSE(Main->IsRunning());
+        EXPECT_EQ(Board->GetCell(0, 0), 0);
+        EXPECT_EQ(Board->GetCell(41, 41), 1);
+        EXPECT_EQ(CellBox, (TRect{40, 40, 41, 41}));
+        EXPECT_EQ(BlockBox, BlocksOf(FarAway));
+    }
+}
+
+TEST_F(UndoCommandsTest, UndoAllCyclesGoesBackToTheFirstSnapshot) {
+    KeepHereThenDrawFarAway();
+    Trigger("cmdUndoAddManually");
+    Live({{-5, -5}});
+    Main->SetIsRunning(true);
+    Trigger("cmdUndoAllCycles");
+    EXPECT_FALSE(Main->IsRunning());
+    EXPECT_EQ(Board->Population, 3);
+    EXPECT_EQ(BlockBox, BlocksOf(Here));
+}
+
+TEST_F(UndoCommandsTest, AddToUndoKeepsTheRunGoing) {
+    Live(Here);
+    Main->SetIsRunning(true);
+    Trigger("cmdUndoAddManually1");
+    EXPECT_TRUE(Main->IsRunning());
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Event, ueMANU);
+    Main->SetIsRunning(false);
+}
+
+TEST_F(UndoCommandsTest, ClearUndoListStopsTheRunAndEmptiesTheHistory) {
+    KeepHereThenDrawFarAway();
+    Trigger("cmdUndoAddManually");
+    Main->SetIsRunning(true);
+    Trigger("cmdUndoClearList");
+    EXPECT_FALSE(Main->IsRunning());
+    EXPECT_EQ(Undo->Count(), 0);
+    EXPECT_EQ(Text("sttFldStatus"), "STOPPED");
+    for (const char* Name : {"cmdUndo", "cmdRedo", "cmdUndoToCycle", "cmdUndoAllCycles"})
+        EXPECT_FALSE(Enabled(Name)) << Name;
+    EXPECT_EQ(Board->GetCell(40, 40), 1); // the pattern stays
+}
+
+TEST_F(UndoCommandsTest, UndoToCycleShowsTheListAndLeavesTheRun) {
+    TfrmUndo List;
+    frmUndo = &List;
+    Live(Here);
+    Trigger("cmdUndoAddManually");
+    for (const char* Name : {"cmdUndoToCycle", "cmdUndoToCycle1"}) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(Find<QAction>(Name)->shortcut(), QKeySequence("Shift+Ctrl+Z"));
+        Main->SetIsRunning(true);
+        bool Shown = false;
+        QTimer::singleShot(0, [&] {
+            Shown = List.isVisible() && QApplication::activeModalWidget() == &List;
+            List.reject();
+        });
+        Trigger(Name);
+        EXPECT_TRUE(Shown);
+        EXPECT_TRUE(Main->IsRunning());
+    }
+    Main->SetIsRunning(false);
+    frmUndo = nullptr;
+}
