@@ -16,6 +16,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 constexpr char SaveFilter[] =

@@ -22,8 +22,8 @@ class FilePanelTest : public ::testing::Test {
     TFilePanel Panel{nullptr};
 
     void SetUp() override {
-        for (const char* Name : {"a.lif", "B.RLE", "c.txt", "d.tvx", "e.TSQ", ".hidden.lif", "noext", "x.plf", "y.l",
-                                 "z.life", "sub/inner.rle"}) {
+        for (const char* Name : {"a.lif", "B.RLE", "c.txt", "d.tvx", "e.TSQ", ".hidden.lif", "noext", "x.plf",
+                                 "y.l", "z.life", "sub/inner.rle"}) {
             const std::filesystem::path File = Folder.filePath(Name).toStdString();
             std::filesystem::create_directories(File.parent_path());
             std::ofstream(File) << GliderText;
@@ -83,8 +83,11 @@ TEST_F(FileTest, AnOpenedFileIsShownInThePanel) {
         bool Select;
         bool Shown;
     };
-    for (const TCase& Case : {TCase{File, false, false}, {"Noname.tvx", true, false}, {"Clipboard", true, false},
-                              {Path("gone.lif"), true, false}, {File, true, true}}) {
+    for (const TCase& Case : {TCase{File, false, false},
+                              {"Noname.tvx", true, false},
+                              {"Clipboard", true, false},
+                              {Path("gone.lif"), true, false},
+                              {File, true, true}}) {
         SCOPED_TRACE(Case.Name + (Case.Select ? " selected" : ""));
         List->SetDirectory("/");
         Main->SetFileName(Case.Name, Case.Select);

@@ -64,7 +64,8 @@ TEST_F(TextViewerTest, TheDefaultApplicationForTextIsOneWithoutATerminal) {
 
     Entry("term.desktop", "Exec=vi %f\nTerminal=true\n");
     Entry("good.desktop", "Name=Good\nExec=good-editor --new %U\n");
-    Write("XDG_CONFIG_HOME/mimeapps.list", "[Added Associations]\ntext/plain=cached.desktop;\n"
-                                           "[Default Applications]\ntext/plain=gone.desktop;term.desktop;good.desktop\n");
+    Write("XDG_CONFIG_HOME/mimeapps.list",
+          "[Added Associations]\ntext/plain=cached.desktop;\n"
+          "[Default Applications]\ntext/plain=gone.desktop;term.desktop;good.desktop\n");
     EXPECT_EQ(TextViewerCommand("/f.lif"), (QStringList{"good-editor", "--new", "/f.lif"}));
 }
