@@ -6,6 +6,7 @@
 #include "u_About.h"
 #include "u_Application.h"
 #include "u_Board.h"
+#include "u_FilePanel.h"
 #include "u_Globals.h"
 #include "u_Help.h"
 #include "u_Icons.h"
@@ -15,6 +16,7 @@
 #include "u_Settings.h"
 #include "u_Sounds.h"
 #include "u_Test.h"
+#include "u_TextViewer.h"
 #include "u_Undo.h"
 
 #include <QAction>
@@ -99,9 +101,13 @@ void TfrmMain::Guard(const std::function<void()>& Command) {
     }
 }
 
-void TfrmMain::SetFileName(const std::string& Name, bool) {
+void TfrmMain::SetFileName(const std::string& Name, bool SelectInList) {
     CurrentFileName = Name;
     ShowFormCaption();
+    // The two names of a pattern without a file, and a file since gone, are not looked for.
+    const QString File = QString::fromStdString(Name);
+    if (SelectInList && Name != "Noname.tvx" && Name != "Clipboard" && QFileInfo(File).isFile())
+        FilePanel->ShowFile(File);
 }
 
 void TfrmMain::SetNumMRUFiles(int32_t Value) {
@@ -136,8 +142,9 @@ void TfrmMain::RunProgram(const std::string& FileName, const std::string& Params
     if (QString::fromStdString(FileName).compare("notepad.exe", Qt::CaseInsensitive) == 0) {
         Command = TextEditor();
         if (Command.isEmpty()) {
-            // No editor named: the desktop opens the file with the application it has for it.
-            QDesktopServices::openUrl(QUrl::fromLocalFile(Argument));
+            // No editor named: the desktop's application for text. The one for the file's
+            // own type may well be this program.
+            OpenInTextViewer(Argument, QString::fromStdString(Dir));
             return;
         }
     } else {

@@ -16,8 +16,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -25,6 +29,7 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class TBoard;
+class TFilePanel;
 class TInOut;
 class TLife;
 class TSelection;
@@ -66,7 +71,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void ShowGameInfo() override;
     void UpdateSelectionCommands() override;
     void UpdateUndoCommands() override;
-    void ShowDescriptionHint() override {}
+    void ShowDescriptionHint() override;
     void PlaySoundRes(const std::string& Name) override;
     void CellSizeChanged(int32_t Size) override;
     void CellShapeChanged(TCellShape Shape) override;
@@ -288,6 +293,53 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void CreateViewCommands();
     void CreateSelectionCommands();
     void AssignShortcuts(); // and the captions that name keys
+
+    // --- File commands, file panel and recent files (u_MainFile.cpp, u_MainFilePanel.cpp) ---
+  public:
+    void cmdNewClick();
+    void cmdRandomClick();
+    void cmdFileOpenClick();
+    void cmdFileOpenNextClick();
+    void cmdFileOpenPrevClick();
+    void cmdClipboardOpenClick();
+    void cmdFileInsertClick();
+    void cmdSaveClick();
+    void cmdSaveAsClick();
+    void cmdPatternDescriptionClick();
+    void MRUFileListMRUItemClick(const std::string& FileName);
+    void FMFileListBoxDblClick();
+    void FMFileListBoxMouseDown(QPoint At); // the right button, within the list
+    void cmdFMFileOpenClick();
+    void cmdFMFileInsertClick();
+    void cmdFMViewInNotepadClick();
+    // Files dropped from the desktop, in their order; each inserted while Ctrl is held.
+    void WMDropFiles(const QStringList& Names);
+    // The open dialog and the file panel's filter box get the filter of the readable formats.
+    void SetOpenFilter(const std::string& Filter);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+
+  private:
+    TFilePanel* FilePanel = nullptr; // pnlFileMgr
+    QFileDialog* dlgSave = nullptr;
+    QMenu* popOpen = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* btnPatternDescription = nullptr;
+    QAction* sepMRUFileList = nullptr; // before the recent files
+    QMenu* mnuReopen = nullptr;        // holds them when the list may be long
+    std::vector<QAction*> MRUMenuItems;
+    void CreateFilePanel(QWidget* Parent);
+    void CreateFileCommands();
+    void MRUFileListChange(); // the File menu's items for the recent files
+    bool ChooseOpenFile(std::string& Name);
+    void InsertFile(const std::string& Name);
+    void StepFileList(int Step);
+    bool pbBoardDragOver(const QDropEvent& Event) const;
+    void pbBoardDragDrop(const std::string& Name);
+    void RefreshFileList(const std::string& Saved);
 };
 
 extern TfrmMain* frmMain;

@@ -243,9 +243,8 @@ bool TfrmMain::FormKeyUp(int Key, Qt::KeyboardModifiers Shift) {
 
 // "<" and ">" step through the file panel's list; the control gets a space instead.
 bool TfrmMain::FormKeyPress(QWidget* Target, const QString& Text) {
-    const char* Item = Text == "<" ? "cmdFileOpenPrev" : Text == ">" ? "cmdFileOpenNext" : nullptr;
-    if (!Item) return false;
-    findChild<QAction*>(Item)->trigger();
+    if (Text != "<" && Text != ">") return false;
+    Guard([this, Back = Text == "<"] { Back ? cmdFileOpenPrevClick() : cmdFileOpenNextClick(); });
     QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QCoreApplication::sendEvent(Target, &Space);
     return true;

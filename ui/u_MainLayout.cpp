@@ -31,8 +31,7 @@ void TfrmMain::CreateLayout() {
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName("Splitter1");
     Splitter1->setHandleWidth(3);
-    pnlFileMgr = new QWidget(Splitter1);
-    pnlFileMgr->setObjectName("pnlFileMgr");
+    CreateFilePanel(Splitter1);
     CreateBoardPaintBox(Splitter1);
     Splitter1->setCollapsible(0, false);
     Splitter1->setStretchFactor(1, 1);
@@ -47,6 +46,7 @@ void TfrmMain::CreateLayout() {
     CreateRunCommands();
     CreateMouseCommands();
     CreateGameCommands();
+    CreateFileCommands();
     CreateViewCommands();
     CreateSelectionCommands();
     AssignShortcuts();
@@ -157,7 +157,7 @@ void TfrmMain::CreateBoardPopup() {
     P->addSeparator();
     MenuItem(P, "Bestfit1", "Best &fit");
     P->addSeparator();
-    MenuItem(P, "cmdPatternDescription1", "Pattern &description");
+    MenuItem(P, "cmdPatternDescription1", "Pattern &description", [this] { cmdPatternDescriptionClick(); });
     MenuItem(P, "cmdSettings1", "Program &settings...", [this] { cmdSettingsClick(); });
     P->addSeparator();
     QMenu* Sel = SubMenu(P, "Selection1", "Selection");

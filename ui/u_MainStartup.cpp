@@ -77,15 +77,6 @@ constexpr TColorDefaults HighColorDefaults{
     {0x00FFFF, 0x00DBFF, 0x00B7FF, 0x0093FF, 0x006FFF, 0x004BFF, 0x0027FF, 0x0000FF}};
 
 constexpr int32_t DefaultWidth = 640, DefaultHeight = 480;
-
-// The filter of the open dialog, "Name|*.a;*.b|...", as Qt names its entries: "Name (*.a *.b)".
-QStringList NameFilters(const std::string& Filter) {
-    QStringList Result;
-    const QStringList Parts = QString::fromStdString(Filter).split('|');
-    for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
-        Result << Parts[I] + " (" + QString(Parts[I + 1]).replace(';', ' ') + ")";
-    return Result;
-}
 } // namespace
 
 void TfrmMain::FormActivate() {
@@ -96,7 +87,7 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::StartUp() {
-    dlgOpen->setNameFilters(NameFilters(TInOut::GetAllFilter()));
+    SetOpenFilter(TInOut::GetAllFilter());
     SetIsRunning(false);
     SetFileName("Noname.tvx", true);
     ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";

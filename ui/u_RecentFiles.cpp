@@ -12,9 +12,14 @@ std::string ValueName(size_t Index) {
 }
 } // namespace
 
+void TRecentFiles::Changed() {
+    if (Entries.size() > static_cast<size_t>(Max)) Entries.resize(Max);
+    if (OnChange) OnChange();
+}
+
 void TRecentFiles::SetMaxCount(int32_t Count) {
     Max = std::clamp(Count, 0, Largest);
-    if (Entries.size() > static_cast<size_t>(Max)) Entries.resize(Max);
+    Changed();
 }
 
 // File names on this system differ by letter case: only the same spelling is the same file.
@@ -22,7 +27,12 @@ void TRecentFiles::Add(const std::string& Name) {
     if (Name.empty()) return;
     std::erase(Entries, Name);
     Entries.insert(Entries.begin(), Name);
-    SetMaxCount(Max);
+    Changed();
+}
+
+void TRecentFiles::Remove(const std::string& Name) {
+    std::erase(Entries, Name);
+    Changed();
 }
 
 void TRecentFiles::Read(const TSettingsStore& Store) {
@@ -32,6 +42,7 @@ void TRecentFiles::Read(const TSettingsStore& Store) {
         if (!Name.empty() && std::find(Entries.begin(), Entries.end(), Name) == Entries.end())
             Entries.push_back(Name);
     }
+    Changed();
 }
 
 void TRecentFiles::Write(TSettingsStore& Store) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,18 @@ class TRecentFiles {
     // Puts the name on top; a name already listed moves there, and the oldest entry
     // beyond the length is dropped.
     void Add(const std::string& Name);
+    void Remove(const std::string& Name);
 
     // Reads the stored entries, skipping empty ones and repeats.
     void Read(const TSettingsStore& Store);
     // Replaces the stored entries with the list.
     void Write(TSettingsStore& Store) const;
 
+    // Called after every change of the entries or the length, to show them again.
+    std::function<void()> OnChange;
+
   private:
     std::vector<std::string> Entries;
     int32_t Max = Largest;
+    void Changed();
 };

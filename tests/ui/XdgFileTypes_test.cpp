@@ -73,6 +73,7 @@ TEST(XdgFileTypes, TheProgramIsOneQuotedWordOfTheExecLine) {
 TEST_F(MainWindowTest, StartUpBindsTheOwnFilesToTheProgram) {
     const QString Entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                           "/applications/tessra-document.desktop";
+    QFile::remove(Entry);
     Start();
     EXPECT_FALSE(QFile::exists(Entry));
     Stop();

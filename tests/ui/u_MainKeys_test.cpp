@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "FileFixture.h"
 
 #include "Clipboard.h"
 #include "QtPlatform.h"
@@ -118,18 +118,6 @@ TEST_F(KeysTest, ShortcutKeysRunTheirViewCommands) {
     }
     Key(Qt::Key_4, Qt::ControlModifier);
     EXPECT_EQ(Main->GetInterval(), 50);
-}
-
-TEST_F(KeysTest, TheArrowKeysPanAlsoWhileAListOfTheFilePanelHasTheFocus) {
-    auto* List = new QListWidget(Find<QWidget>("pnlFileMgr"));
-    List->addItems({"a.lif", "b.lif", "c.lif"});
-    List->show();
-    List->setFocus();
-    List->setCurrentRow(1);
-    const TPoint Before = Origin();
-    Key(Qt::Key_Down);
-    EXPECT_EQ(Origin(), (TPoint{Before.X, Before.Y + Board->ViewRows / 10}));
-    EXPECT_EQ(List->currentRow(), 1);
 }
 
 TEST_F(KeysTest, PageKeysPanDiagonallyOnReleaseByTheWholeShiftState) {
@@ -272,19 +260,35 @@ TEST_F(KeysTest, TheHiddenTestItemAnswersToF11) {
     EXPECT_EQ(Shown, 1);
 }
 
-TEST_F(KeysTest, LessAndGreaterStepThroughTheFilesAndTheControlGetsASpace) {
+class FileKeysTest : public FileTest {};
+
+TEST_F(FileKeysTest, TheArrowKeysPanAlsoWhileTheFilePanelsListHasTheFocus) {
+    for (const char* Name : {"a.lif", "b.lif", "c.lif"})
+        Write(Name);
+    InOut->OpenLifeFile(Path("b.lif"), true, true, false);
+    Board->CenterViewOn(0, 0, true);
+    auto* List = Find<QListWidget>("FMFileListBox");
+    List->setFocus();
+    const int Row = List->currentRow();
+    const TPoint Before{Board->ViewLeft, Board->ViewTop};
+    QTest::keyClick(List, Qt::Key_Down);
+    EXPECT_EQ((TPoint{Board->ViewLeft, Board->ViewTop}), (TPoint{Before.X, Before.Y + Board->ViewRows / 10}));
+    EXPECT_EQ(List->currentRow(), Row);
+    EXPECT_EQ(Main->FileName(), Path("b.lif"));
+}
+
+TEST_F(FileKeysTest, LessAndGreaterStepThroughTheFilesAndTheControlGetsASpace) {
+    for (const char* Name : {"a.lif", "b.lif", "c.lif"})
+        Write(Name);
+    InOut->OpenLifeFile(Path("a.lif"), true, true, false);
     auto* Edit = new QLineEdit(Find<QWidget>("pnlFileMgr"));
     Edit->show();
     Edit->setFocus();
-    std::vector<std::string> Opened;
-    for (const char* Name : {"cmdFileOpenPrev", "cmdFileOpenNext"}) {
-        auto* Item = Find<QAction>(Name);
-        Item->setEnabled(true);
-        QObject::connect(Item, &QAction::triggered, [&Opened, Name] { Opened.push_back(Name); });
-    }
-    QTest::keyClicks(Edit, "a<b>");
-    EXPECT_EQ(Edit->text(), "a b ");
-    EXPECT_EQ(Opened, (std::vector<std::string>{"cmdFileOpenPrev", "cmdFileOpenNext"}));
+    QTest::keyClicks(Edit, "<x>y>z>");
+    EXPECT_EQ(Edit->text(), " x y z ");
+    EXPECT_EQ(Main->FileName(), Path("c.lif")) << "the first and the last stay where they are";
+    QTest::keyClick(Find<QWidget>("FMFileListBox"), '<');
+    EXPECT_EQ(Main->FileName(), Path("b.lif"));
 }
 
 // The program's own loop is the one that ends.

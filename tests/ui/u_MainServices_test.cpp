@@ -154,6 +154,7 @@ TEST_F(MainWindowTest, AProgramGetsItsParametersAsOneArgument) {
     Start();
     const std::string Output = TUiEnvironment::ConfigDir + "/files/args.txt";
     const std::string Tricky = "/tmp/a file; rm -rf x $(echo y).tvx";
+    QFile::remove(QString::fromStdString(Output));
     Main->RunProgram(ArgumentRecorder(Output), Tricky, "", 5);
     EXPECT_EQ(Recorded(Output), (QStringList{"1", QString::fromStdString(Tricky)}));
     QFile::remove(QString::fromStdString(Output));
@@ -163,4 +164,5 @@ TEST_F(MainWindowTest, AProgramGetsItsParametersAsOneArgument) {
     Main->RunProgram("notepad.exe", Tricky, "", 5);
     unsetenv("VISUAL");
     EXPECT_EQ(Recorded(Output), (QStringList{"2", "--wait", QString::fromStdString(Tricky)}));
+    QFile::remove(QString::fromStdString(Output));
 }

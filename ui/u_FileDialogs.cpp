@@ -1,0 +1,39 @@
+#include "u_FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+TFileDialogAnswer CurrentAnswer;
+}
+
+std::vector<TFilterEntry> FilterEntries(const std::string& Filter) {
+    std::vector<TFilterEntry> Entries;
+    const QStringList Parts = QString::fromStdString(Filter).split('|');
+    for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) {
+        QStringList Masks = Parts[I + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& Mask : Masks)
+            if (Mask == "*.*") Mask = "*";
+        Entries.push_back({Parts[I], Masks});
+    }
+    return Entries;
+}
+
+QStringList NameFilters(const std::vector<TFilterEntry>& Entries) {
+    QStringList Result;
+    for (const TFilterEntry& Entry : Entries)
+        Result << Entry.Name + " (" + Entry.Masks.join(' ') + ")";
+    return Result;
+}
+
+bool ExecuteFileDialog(QFileDialog& Dialog, TFileChoice& Choice) {
+    if (CurrentAnswer) return CurrentAnswer(Dialog, Choice);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+    Choice.FileName = Dialog.selectedFiles().first().toStdString();
+    const qsizetype Index = Dialog.nameFilters().indexOf(Dialog.selectedNameFilter());
+    Choice.FilterIndex = Index < 0 ? 1 : static_cast<int>(Index) + 1;
+    return true;
+}
+
+void SetFileDialogAnswer(TFileDialogAnswer Answer) {
+    CurrentAnswer = std::move(Answer);
+}
