@@ -241,11 +241,16 @@ bool TfrmMain::FormKeyUp(int Key, Qt::KeyboardModifiers Shift) {
     return Used;
 }
 
-// "<" and ">" step through the file panel's list; the control gets a space instead.
+// "<" and ">" step through the file panel's list; a control that takes text gets a
+// space instead. Other controls get nothing: a space would open a drop-down list.
 bool TfrmMain::FormKeyPress(QWidget* Target, const QString& Text) {
     if (Text != "<" && Text != ">") return false;
     Guard([this, Back = Text == "<"] { Back ? cmdFileOpenPrevClick() : cmdFileOpenNextClick(); });
-    QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-    QCoreApplication::sendEvent(Target, &Space);
+    if (Target->testAttribute(Qt::WA_InputMethodEnabled)) {
+        // Straight to the control: sent through the application, the space would first be
+        // matched against the shortcuts, and Space runs one cycle.
+        QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        static_cast<QObject*>(Target)->event(&Space);
+    }
     return true;
 }

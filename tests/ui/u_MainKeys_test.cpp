@@ -277,7 +277,7 @@ TEST_F(FileKeysTest, TheArrowKeysPanAlsoWhileTheFilePanelsListHasTheFocus) {
     EXPECT_EQ(Main->FileName(), Path("b.lif"));
 }
 
-TEST_F(FileKeysTest, LessAndGreaterStepThroughTheFilesAndTheControlGetsASpace) {
+TEST_F(FileKeysTest, LessAndGreaterStepThroughTheFilesAndATextControlGetsASpace) {
     for (const char* Name : {"a.lif", "b.lif", "c.lif"})
         Write(Name);
     InOut->OpenLifeFile(Path("a.lif"), true, true, false);
@@ -289,6 +289,12 @@ TEST_F(FileKeysTest, LessAndGreaterStepThroughTheFilesAndTheControlGetsASpace) {
     EXPECT_EQ(Main->FileName(), Path("c.lif")) << "the first and the last stay where they are";
     QTest::keyClick(Find<QWidget>("FMFileListBox"), '<');
     EXPECT_EQ(Main->FileName(), Path("b.lif"));
+    auto* Folders = Find<QWidget>("FMDriveComboBox");
+    Folders->setFocus();
+    QTest::keyClick(Folders, '>');
+    EXPECT_EQ(Main->FileName(), Path("c.lif"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the folders stay closed";
+    EXPECT_EQ(CycleNumber, 0) << "the space is a character, never the key of Run once";
 }
 
 // The program's own loop is the one that ends.
