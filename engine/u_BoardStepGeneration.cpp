@@ -202,41 +202,42 @@ TSumPair TGeneration::Sums(int32_t BI) {
 
 void TGeneration::ComputeStrip(int32_t BI, int32_t Slot) {
     if (R.EmptyBirth) FillEval(BI);
-    const TLane* Eval = P.Scratch(EvalStrip);
-    TLane* Decision = P.Scratch(DecisionStrip);
+    StepKernel::TStepArgs A;
+    A.Eval = P.Scratch(EvalStrip);
     const int32_t Left = LeftOf(BI), Right = RightOf(BI);
     if (R.ByTable) {
+        TLane* Decision = P.Scratch(DecisionStrip);
         StepKernel::DecideByTable(CountedCells(Left), CountedCells(BI), CountedCells(Right), {Rows, B.Wrap},
-                                  R.Table.data(), Eval, Decision, K0, K1);
+                                  R.Table.data(), A.Eval, Decision, K0, K1);
+        A.Decided = Decision;
     } else {
         const TSumPair L = Sums(Left), C = Sums(BI), Rt = Sums(Right);
-        StepKernel::TDecideArgs A{
-            {L.V[0], L.V[1]}, {C.V[0], C.V[1]}, {Rt.V[0], Rt.V[1]}, CountedCells(BI), Eval, R.Birth,
-            R.Survive,        Decision};
-        StepKernel::Decide(A, K0, K1);
+        for (int32_t I = 0; I < 2; ++I) {
+            A.Left[I] = L.V[I];
+            A.Centre[I] = C.V[I];
+            A.Right[I] = Rt.V[I];
+        }
+        A.Me = CountedCells(BI);
+        A.Birth = R.Birth;
+        A.Survive = R.Survive;
     }
-    bool First = true;
+    A.Live = P.Strip(0, BI);
     for (int32_t S = 1; S <= 8; ++S) {
         if (!(R.Planes & (1u << S))) continue;
-        StepKernel::TPlaneArgs A;
-        A.Born = S == 1;
+        StepKernel::TPlaneArgs& Plane = A.Planes[A.PlaneCount++];
+        Plane.Born = S == 1;
         for (int32_t U = 1; U <= 8; ++U) {
-            if (R.Keep[S] & (1u << U)) A.Keep[A.KeepCount++] = P.Strip(U, BI);
-            if (R.Fail[S] & (1u << U)) A.Fail[A.FailCount++] = P.Strip(U, BI);
-            if (R.Move[S] & (1u << U)) A.Move[A.MoveCount++] = P.Strip(U, BI);
+            if (R.Keep[S] & (1u << U)) Plane.Keep[Plane.KeepCount++] = P.Strip(U, BI);
+            if (R.Fail[S] & (1u << U)) Plane.Fail[Plane.FailCount++] = P.Strip(U, BI);
+            if (R.Move[S] & (1u << U)) Plane.Move[Plane.MoveCount++] = P.Strip(U, BI);
         }
-        A.Old = P.Strip(S, BI);
-        A.Live = P.Strip(0, BI);
-        A.Decision = Decision;
-        A.Eval = Eval;
-        A.New = New(Slot, S);
-        A.Changed = Changed(S);
-        A.NewLive = New(Slot, 0);
-        A.FirstPlane = First;
-        First = false;
-        StepKernel::NextPlane(A, K0, K1);
+        Plane.Old = P.Strip(S, BI);
+        Plane.New = New(Slot, S);
+        Plane.Changed = Changed(S);
     }
-    StepKernel::AndNot(P.Strip(0, BI), New(Slot, 0), Changed(0), K0, K1);
+    A.NewLive = New(Slot, 0);
+    A.Died = Changed(0);
+    StepKernel::Step(A, K0, K1);
 }
 
 void TGeneration::RecordStrip(int32_t BI) {

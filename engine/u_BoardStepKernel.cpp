@@ -60,78 +60,77 @@ TESSRA_KERNEL void VerticalSums(const TLane* C, TLane* V0, TLane* V1, int32_t K0
     }
 }
 
-TESSRA_KERNEL void Decide(const TDecideArgs& A, int32_t K0, int32_t K1) {
+// The next-life decision of a totalistic rule for the 32 lanes at K.
+TESSRA_INLINE TVec Decision(const TStepArgs& A, int32_t K) {
+    // The column to the left is the lane before, or for a block's first column the last column
+    // of the same block in the strip to the left; the same to the right.
+    const TVec First = Load(FirstColumn.data() + TStepPlanes::Halo + K);
+    const TVec Last = Load(LastColumn.data() + TStepPlanes::Halo + K);
+    const TVec L0 = Blend(First, Load(A.Left[0] + K + 9), Load(A.Centre[0] + K - 1));
+    const TVec L1 = Blend(First, Load(A.Left[1] + K + 9), Load(A.Centre[1] + K - 1));
+    const TVec R0 = Blend(Last, Load(A.Right[0] + K - 9), Load(A.Centre[0] + K + 1));
+    const TVec R1 = Blend(Last, Load(A.Right[1] + K - 9), Load(A.Centre[1] + K + 1));
+    const TVec C0 = Load(A.Centre[0] + K), C1 = Load(A.Centre[1] + K);
+    // T = L + C + R, each 0..3, as four bits.
+    const TVec T0 = L0 ^ C0 ^ R0;
+    const TVec Carry = (L0 & C0) | (R0 & (L0 ^ C0));
+    const TVec H0 = L1 ^ C1 ^ R1;
+    const TVec H1 = (L1 & C1) | (R1 & (L1 ^ C1));
+    const TVec T1 = H0 ^ Carry;
+    const TVec Carry2 = H0 & Carry;
+    const TVec T2 = H1 ^ Carry2;
+    const TVec T3 = H1 & Carry2;
+    // T = t tested as the two low bits and the two high ones (T is at most 9).
+    const TVec P0 = ~(T1 | T0), P1 = ~T1 & T0, P2 = T1 & ~T0, P3 = T1 & T0;
+    const TVec Q0 = ~(T2 | T3), Q1 = T2, Q2 = T3;
     const uint32_t Any = A.Birth | A.Survive;
-    for (int32_t K = K0; K < K1; K += KernelLanes) {
-        // The column to the left is the lane before, or for a block's first column the last
-        // column of the same block in the strip to the left; the same to the right.
-        const TVec First = Load(FirstColumn.data() + TStepPlanes::Halo + K);
-        const TVec Last = Load(LastColumn.data() + TStepPlanes::Halo + K);
-        const TVec L0 = Blend(First, Load(A.Left[0] + K + 9), Load(A.Centre[0] + K - 1));
-        const TVec L1 = Blend(First, Load(A.Left[1] + K + 9), Load(A.Centre[1] + K - 1));
-        const TVec R0 = Blend(Last, Load(A.Right[0] + K - 9), Load(A.Centre[0] + K + 1));
-        const TVec R1 = Blend(Last, Load(A.Right[1] + K - 9), Load(A.Centre[1] + K + 1));
-        const TVec C0 = Load(A.Centre[0] + K), C1 = Load(A.Centre[1] + K);
-        // T = L + C + R, each 0..3, as four bits.
-        const TVec T0 = L0 ^ C0 ^ R0;
-        const TVec Carry = (L0 & C0) | (R0 & (L0 ^ C0));
-        const TVec H0 = L1 ^ C1 ^ R1;
-        const TVec H1 = (L1 & C1) | (R1 & (L1 ^ C1));
-        const TVec T1 = H0 ^ Carry;
-        const TVec Carry2 = H0 & Carry;
-        const TVec T2 = H1 ^ Carry2;
-        const TVec T3 = H1 & Carry2;
-        // T = t tested as the two low bits and the two high ones (T is at most 9).
-        const TVec P0 = ~(T1 | T0), P1 = ~T1 & T0, P2 = T1 & ~T0, P3 = T1 & T0;
-        const TVec Q0 = ~(T2 | T3), Q1 = T2, Q2 = T3;
-        TVec Born{}, Kept{};
+    TVec Born{}, Kept{};
 #define TESSRA_TERM(t, P, Q)                                                                                 \
     if (Any & (1u << t)) {                                                                                   \
         const TVec Is = P & Q;                                                                               \
         if (A.Birth & (1u << t)) Born |= Is;                                                                 \
         if (A.Survive & (1u << t)) Kept |= Is;                                                               \
     }
-        TESSRA_TERM(0, P0, Q0)
-        TESSRA_TERM(1, P1, Q0)
-        TESSRA_TERM(2, P2, Q0)
-        TESSRA_TERM(3, P3, Q0)
-        TESSRA_TERM(4, P0, Q1)
-        TESSRA_TERM(5, P1, Q1)
-        TESSRA_TERM(6, P2, Q1)
-        TESSRA_TERM(7, P3, Q1)
-        TESSRA_TERM(8, P0, Q2)
-        TESSRA_TERM(9, P1, Q2)
+    TESSRA_TERM(0, P0, Q0)
+    TESSRA_TERM(1, P1, Q0)
+    TESSRA_TERM(2, P2, Q0)
+    TESSRA_TERM(3, P3, Q0)
+    TESSRA_TERM(4, P0, Q1)
+    TESSRA_TERM(5, P1, Q1)
+    TESSRA_TERM(6, P2, Q1)
+    TESSRA_TERM(7, P3, Q1)
+    TESSRA_TERM(8, P0, Q2)
+    TESSRA_TERM(9, P1, Q2)
 #undef TESSRA_TERM
-        Store(A.Decision + K, Blend(Load(A.Me + K), Kept, Born) & Load(A.Eval + K));
-    }
+    return Blend(Load(A.Me + K), Kept, Born);
 }
 
-TESSRA_KERNEL void NextPlane(const TPlaneArgs& A, int32_t K0, int32_t K1) {
+TESSRA_INLINE TVec Union(const TLane* const* Sources, int32_t Count, int32_t K) {
+    TVec S = Load(Sources[0] + K);
+    for (int32_t I = 1; I < Count; ++I)
+        S |= Load(Sources[I] + K);
+    return S;
+}
+
+TESSRA_KERNEL void Step(const TStepArgs& A, int32_t K0, int32_t K1) {
     for (int32_t K = K0; K < K1; K += KernelLanes) {
-        const TVec D = Load(A.Decision + K), E = Load(A.Eval + K), Old = Load(A.Old + K);
-        TVec New = Old & ~E;
-        if (A.Born) New |= D & ~Load(A.Live + K);
-        if (A.KeepCount > 0) {
-            TVec S = Load(A.Keep[0] + K);
-            for (int32_t I = 1; I < A.KeepCount; ++I)
-                S |= Load(A.Keep[I] + K);
-            New |= D & S;
+        const TVec E = Load(A.Eval + K), Live = Load(A.Live + K);
+        const TVec D = (A.Decided ? Load(A.Decided + K) : Decision(A, K)) & E;
+        TVec NewLive{};
+        for (int32_t P = 0; P < A.PlaneCount; ++P) {
+            const TPlaneArgs& Plane = A.Planes[P];
+            const TVec Old = Load(Plane.Old + K);
+            TVec New = Old & ~E;
+            if (Plane.Born) New |= D & ~Live;
+            if (Plane.KeepCount > 0) New |= D & Union(Plane.Keep, Plane.KeepCount, K);
+            if (Plane.FailCount > 0) New |= ~D & E & Union(Plane.Fail, Plane.FailCount, K);
+            if (Plane.MoveCount > 0) New |= E & Union(Plane.Move, Plane.MoveCount, K);
+            Store(Plane.New + K, New);
+            Store(Plane.Changed + K, New & ~Old);
+            NewLive |= New;
         }
-        if (A.FailCount > 0) {
-            TVec S = Load(A.Fail[0] + K);
-            for (int32_t I = 1; I < A.FailCount; ++I)
-                S |= Load(A.Fail[I] + K);
-            New |= ~D & E & S;
-        }
-        if (A.MoveCount > 0) {
-            TVec S = Load(A.Move[0] + K);
-            for (int32_t I = 1; I < A.MoveCount; ++I)
-                S |= Load(A.Move[I] + K);
-            New |= E & S;
-        }
-        Store(A.New + K, New);
-        Store(A.Changed + K, New & ~Old);
-        Store(A.NewLive + K, A.FirstPlane ? New : Load(A.NewLive + K) | New);
+        Store(A.NewLive + K, NewLive);
+        Store(A.Died + K, Live & ~NewLive);
     }
 }
 
@@ -171,11 +170,6 @@ TESSRA_KERNEL void CountBlocks(const TLane* Live, uint8_t* Counts, size_t Step, 
         Counts[BJ * Step] = static_cast<uint8_t>(__builtin_popcountll(W0) + __builtin_popcountll(W1) +
                                                  __builtin_popcountll(W2 & 0xFFFFFFFF));
     }
-}
-
-TESSRA_KERNEL void AndNot(const TLane* A, const TLane* B, TLane* Out, int32_t K0, int32_t K1) {
-    for (int32_t K = K0; K < K1; K += KernelLanes)
-        Store(Out + K, Load(A + K) & ~Load(B + K));
 }
 
 } // namespace StepKernel
