@@ -62,7 +62,7 @@ void TLife::LoadUserRules() {
     if (Path.empty()) return;
     std::vector<std::string> Lines;
     try {
-        Lines = SplitTextLines(ReadFileBytes(Path));
+        Lines = ReadTextFileLines(Path);
     } catch (const std::exception& Error) {
         // Start-up goes on with the built-in rules.
         ShowMessageBox(std::string("The user rules file could not be read.\n") + Error.what(), "User rules",

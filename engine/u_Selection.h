@@ -7,10 +7,12 @@
 #include <vector>
 
 class TSelection {
-public:
-    TRect Rect;        // board cells, all sides inclusive
+  public:
+    TRect Rect; // board cells, all sides inclusive
     bool Active = false;
     int32_t CellCount = 0;
+
+    TSelection(); // empty and inactive; forgets any floating cells and their drawing
 
     void SetRect(const TRect& R);
     void SetActive(bool Value);
@@ -36,9 +38,21 @@ public:
     TPoint RotatePoint(TPoint Centre, int32_t X, int32_t Y, uint8_t Direction) const;
     void Rotate(uint8_t Direction); // 0: +90 degrees, 2: -90 degrees
     void Invert();
+
+  private:
+    bool AppendCell(int16_t X, int16_t Y, TCellState State);
+    void EmptyCells();
+    void ReindexCells();
+    void Mirror(bool Horizontal);
 };
 
-// The floating cells in their order; offsets from the rectangle's top-left corner.
+// The floating cells in their order, entries 0 to CellCount - 1; offsets from the
+// rectangle's top-left corner. Read it freely; change it only through TSelection.
 extern std::vector<TCellRec> FloatingCells;
+
+// What the XOR drawing of the floating cells left on the board view.
+extern bool XorCellsShown;
+extern TColor XorCellsColor;
+extern TPoint XorCellsOrigin; // board cell of the top-left the cells were drawn from
 
 extern TSelection* Selection;

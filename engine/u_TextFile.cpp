@@ -78,6 +78,12 @@ std::string JoinTextLines(const std::vector<std::string>& Lines) {
 }
 
 void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBackup) {
+    // Moving a new file into place needs rights on the folder only; a file the user
+    // made read-only must stay as it is, as writing into it would.
+    std::error_code Ignored;
+    const fs::file_status Old = fs::status(Target, Ignored);
+    if (fs::is_regular_file(Old) && (Old.permissions() & fs::perms::owner_write) == fs::perms::none)
+        throw EInOutError(Target.string(), std::make_error_code(std::errc::permission_denied));
     fs::path Temp;
     std::FILE* F = CreateTempFile(Target, Temp);
     errno = 0;
@@ -85,11 +91,12 @@ void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
     std::error_code Error = LastError();
     const bool Closed = std::fclose(F) == 0;
     if (Written && !Closed) Error = LastError();
-    std::error_code Ignored;
     if (!Written || !Closed) {
         fs::remove(Temp, Ignored);
         throw EInOutError(Target.string(), Error);
     }
+    // The new file keeps the access rights of the one it replaces.
+    if (fs::is_regular_file(Old)) fs::permissions(Temp, Old.permissions(), Ignored);
     if (KeepBackup) {
         // A copy rather than a move, so that Target exists at every moment.
         fs::path Backup = Target;
@@ -102,4 +109,18 @@ void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
         fs::remove(Temp, Ignored);
         throw EInOutError(Target.string(), Error);
     }
+}
+
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path) {
+    std::vector<std::string> Lines = SplitTextLines(ReadFileBytes(Path));
+    if (Lines.empty() || Lines[0].find('\n') == std::string::npos) return Lines;
+    const std::string First = Lines[0];
+    Lines.clear();
+    std::size_t Start = 0, Lf;
+    while ((Lf = First.find('\n', Start)) != std::string::npos) {
+        Lines.push_back(First.substr(Start, Lf - Start));
+        Start = Lf + 1;
+    }
+    if (Start < First.size()) Lines.push_back(First.substr(Start));
+    return Lines;
 }

@@ -14,6 +14,11 @@ std::string ReadFileBytes(const std::filesystem::path& Path);
 // part of its line.
 std::vector<std::string> SplitTextLines(const std::string& Text);
 
+// The lines of a text file. A file whose first line (up to the first carriage
+// return) holds line feeds was written with bare line feeds: that line is split at
+// them, and the rest of the file is not read.
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path);
+
 // Text without the characters of codes 0 to 32 at either end.
 std::string Trim(const std::string& Text);
 
@@ -22,6 +27,7 @@ std::string JoinTextLines(const std::vector<std::string>& Lines);
 
 // Replaces Target with Bytes. The bytes go to a new file in the same folder first,
 // and only a complete file is moved over Target, so a failure leaves Target as it
-// was. With KeepBackup the previous file is kept as Target + ".BAK" (best effort:
-// a backup that cannot be made does not stop the save).
+// was; the new file keeps Target's access rights. With KeepBackup the previous file
+// is kept as Target + ".BAK" (best effort: a backup that cannot be made does not
+// stop the save).
 void ReplaceFile(const std::filesystem::path& Target, const std::string& Bytes, bool KeepBackup);

@@ -34,6 +34,12 @@ void TCanvas::Resize(int32_t Width, int32_t Height) {
     Pixels.assign(static_cast<size_t>(W) * static_cast<size_t>(H), Opaque);
 }
 
+TCanvas::TDirtyBox TCanvas::TakeDirty() {
+    const TDirtyBox Box = Dirty;
+    Dirty = NoDirt;
+    return Box;
+}
+
 uint32_t TCanvas::Pixel(int32_t X, int32_t Y) const {
     if (X < 0 || Y < 0 || X >= W || Y >= H) return NoPixel;
     return Rgb(Pixels[static_cast<size_t>(Y) * W + X] & ~Opaque);
@@ -44,6 +50,10 @@ void TCanvas::Span(int64_t Y, int64_t X1, int64_t X2, uint32_t Value) {
     X1 = std::max<int64_t>(X1, 0);
     X2 = std::min<int64_t>(X2, W);
     if (X1 >= X2) return;
+    Dirty.X1 = std::min(Dirty.X1, static_cast<int32_t>(X1));
+    Dirty.X2 = std::max(Dirty.X2, static_cast<int32_t>(X2));
+    Dirty.Y1 = std::min(Dirty.Y1, static_cast<int32_t>(Y));
+    Dirty.Y2 = std::max(Dirty.Y2, static_cast<int32_t>(Y + 1));
     uint32_t* Row = Pixels.data() + static_cast<size_t>(Y) * W;
     if (Mode == TPenMode::Xor)
         for (int64_t X = X1; X < X2; ++X)

@@ -54,6 +54,14 @@ class TCanvas {
     void SetPixel(int32_t X, int32_t Y, uint32_t Color) { Span(Y, X, X + 1, Rgb(Color)); }
     uint32_t Pixel(int32_t X, int32_t Y) const;
 
+    // The box of pixels written since the last call (right and bottom exclusive; empty
+    // when nothing was written), so that the window repaints only what changed.
+    struct TDirtyBox {
+        int32_t X1, Y1, X2, Y2;
+        bool Empty() const { return X1 >= X2 || Y1 >= Y2; }
+    };
+    TDirtyBox TakeDirty();
+
   private:
     int32_t W = 0, H = 0;
     std::vector<uint32_t> Pixels;
@@ -62,6 +70,8 @@ class TCanvas {
     int32_t PenW = 1;
     TPenMode Mode = TPenMode::Copy;
     int32_t PenX = 0, PenY = 0;
+    TDirtyBox Dirty = NoDirt;
+    static constexpr TDirtyBox NoDirt{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
 
     // 0x00BBGGRR to 0x00RRGGBB and back: the same swap of the outer bytes.
     static uint32_t Rgb(uint32_t Color) {

@@ -5,6 +5,7 @@
 
 namespace {
 std::function<void()> CurrentProcessor;
+std::function<void(int32_t)> CurrentWaiter;
 std::function<int32_t()> CurrentClock;
 
 int32_t SystemTimeOfDayMs() {
@@ -23,6 +24,15 @@ void ProcessMessages() {
 }
 
 void SetMessageProcessor(std::function<void()> Processor) { CurrentProcessor = std::move(Processor); }
+
+void WaitForMessages(int32_t Ms) {
+    if (CurrentWaiter)
+        CurrentWaiter(Ms);
+    else
+        ProcessMessages();
+}
+
+void SetMessageWaiter(std::function<void(int32_t)> Waiter) { CurrentWaiter = std::move(Waiter); }
 
 int32_t TimeOfDayMs() { return CurrentClock ? CurrentClock() : SystemTimeOfDayMs(); }
 

@@ -9,6 +9,12 @@
 void ProcessMessages();
 void SetMessageProcessor(std::function<void()> Processor); // empty puts the default back
 
+// Waits until a message comes or Ms milliseconds have passed, and processes the waiting
+// messages; a run loop with time to spare calls it instead of ProcessMessages. Without
+// an installed waiter it is ProcessMessages.
+void WaitForMessages(int32_t Ms);
+void SetMessageWaiter(std::function<void(int32_t)> Waiter); // empty puts the default back
+
 // Milliseconds since midnight.
 int32_t TimeOfDayMs();
 void SetClock(std::function<int32_t()> Clock); // empty puts the default back

@@ -79,8 +79,8 @@ class UserRulesFile : public EngineFixture {
 
     // The built-in rules alone, as at the next start.
     void FreshCatalogue() {
-        OwnLife = std::make_unique<TLife>();
-        Life = OwnLife.get();
+        Engine.reset();
+        Engine = std::make_unique<TEngineObjects>();
     }
 
     // Reads Bytes as the user's file into the catalogue.
@@ -138,7 +138,10 @@ TEST_F(UserRulesFile, ReaderFollowsTheKeywordRules) {
          "garbage\r\n#RULES 1/1\r\n #RULE 2/2\r\n",
          {{1, "", "S 1/1", "", ""}}},
         {"a carriage return alone ends a line", "#RULE 1/1\r#NAME Cr\r", {{1, "Cr", "1/1", "", ""}}},
-        {"line feeds alone do not end lines", "#RULE 1/1\n#NAME Lf\n", {{1, "", "1/1\n#NAME Lf", "", ""}}},
+        // An editor that writes bare line feeds must not cost the user the rules.
+        {"a file with bare line feeds is read line by line", "#RULE 1/1\n#NAME Lf\n", {{1, "Lf", "1/1", "", ""}}},
+        {"a line feed inside a carriage-return file stays in its line", "#RULE 1/1\r\n#NAME L\nf\r\n",
+         {{1, "L\nf", "1/1", "", ""}}},
         {"byte 26 ends the text",
          std::string("#RULE 1/1\r\n\x1a#NAME Late\r\n#RULE 2/2\r\n"),
          {{1, "", "1/1", "", ""}}},

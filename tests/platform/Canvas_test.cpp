@@ -280,3 +280,18 @@ TEST(Canvas, EveryPrimitiveDrawnTwiceInXorRestoresThePicture) {
                                            << Box[1] << "," << Box[2] << "," << Box[3];
             }
 }
+
+TEST(Canvas, TheDirtyBoxHoldsWhatWasWrittenSinceItWasTaken) {
+    TCanvas C = Blank(10, 8);
+    EXPECT_TRUE(C.TakeDirty().Empty());
+    C.SetPixel(7, 1, PenColor);
+    C.Rectangle(-3, 4, 3, 20); // clipped to the buffer
+    const TCanvas::TDirtyBox Box = C.TakeDirty();
+    EXPECT_EQ(Box.X1, 0);
+    EXPECT_EQ(Box.Y1, 1);
+    EXPECT_EQ(Box.X2, 8);
+    EXPECT_EQ(Box.Y2, 8);
+    EXPECT_TRUE(C.TakeDirty().Empty());
+    C.SetPixel(20, 20, PenColor); // wholly outside: nothing written
+    EXPECT_TRUE(C.TakeDirty().Empty());
+}

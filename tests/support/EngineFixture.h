@@ -4,6 +4,7 @@
 
 #include "MessageBox.h"
 #include "u_Board.h"
+#include "u_EngineObjects.h"
 #include "u_HeadlessServices.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -45,10 +46,7 @@ class EngineFixture : public ::testing::Test {
 protected:
     THeadlessServices Main;
     TFakeMessageBoxes Boxes;
-    std::unique_ptr<TLife> OwnLife;
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
+    std::unique_ptr<TEngineObjects> Engine;
 
     void SetUp() override {
         SetMainForm(&Main);
@@ -58,14 +56,7 @@ protected:
         CycleNumber = 0;
         DescriptionLines.clear();
         RndFillClears = false;
-        OwnLife = std::make_unique<TLife>();
-        Life = OwnLife.get();
-        OwnUndo = std::make_unique<TUndo>();
-        Undo = OwnUndo.get();
-        OwnBoard = std::make_unique<TBoard>();
-        Board = OwnBoard.get();
-        OwnSelection = std::make_unique<TSelection>();
-        Selection = OwnSelection.get();
+        Engine = std::make_unique<TEngineObjects>();
         // What start-up applies from the default settings.
         Board->SetMaxColors(2);
         Board->SetSize(600);
@@ -73,14 +64,7 @@ protected:
     }
 
     void TearDown() override {
-        Selection = nullptr;
-        Board = nullptr;
-        Undo = nullptr;
-        Life = nullptr;
-        OwnSelection.reset();
-        OwnBoard.reset();
-        OwnUndo.reset();
-        OwnLife.reset();
+        Engine.reset();
         SetMessageBoxes(nullptr);
         SetMainForm(nullptr);
     }

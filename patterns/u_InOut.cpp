@@ -1,0 +1,304 @@
+#include "u_InOut.h"
+
+#include "BusyCursor.h"
+#include "MessageBox.h"
+#include "uKVStrings.h"
+#include "u_Board.h"
+#include "u_Life.h"
+#include "u_MainGlobals.h"
+#include "u_MainServices.h"
+#include "u_Selection.h"
+#include "u_TextFile.h"
+#include "u_Undo.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <limits>
+
+TInOut* InOut = nullptr;
+
+namespace {
+constexpr char Filter[] = "All Life formats|*.life;*.lif;*.l;*.rle;*.plf;*.tvx;*.tsq|"
+                          "Life 1.05,1.06 files (*.LIF, *.LIFE)|*.life;*.lif|"
+                          "RLE files (*.RLE)|*.rle|"
+                          "dbLife files (*.L)|*.l|"
+                          "ProLife (*.PLF)|*.plf|"
+                          "Tessra files (*.TVX, *.TSQ)|*.tvx;*.tsq|"
+                          "All files (*.*)|*.*";
+
+void ShowWarning(const std::string& Text) {
+    ShowMessageBox(Text, "Warning", TMsgIcon::Warning, TMsgButtons::Ok);
+}
+
+// Up to and including the last separator, or empty.
+std::string FileFolder(const std::string& FileName) {
+    const std::size_t P = FileName.find_last_of('/');
+    return P == std::string::npos ? std::string() : FileName.substr(0, P + 1);
+}
+
+std::string UpperCase(std::string Text) {
+    for (char& C : Text)
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    return Text;
+}
+
+// Lines end at a carriage return, a line feed right after it belonging to the line end.
+// A first line that holds line feeds is a file of bare line feeds: it is split at them,
+// and the rest of the text after the first carriage return is left unread.
+std::vector<std::string>::const_iterator FirstNonEmpty(const std::vector<std::string>& Lines) {
+    return std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
+}
+
+// Sets a flag for the lifetime of the guard, also when an error leaves early.
+class TFlagGuard {
+  public:
+    explicit TFlagGuard(bool& Flag) : Flag(Flag) { Flag = true; }
+    ~TFlagGuard() { Flag = false; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+  private:
+    bool& Flag;
+};
+} // namespace
+
+std::string FileExtension(const std::string& FileName) {
+    const std::size_t P = FileName.find_last_of("./");
+    return P != std::string::npos && FileName[P] == '.' ? FileName.substr(P) : std::string();
+}
+
+TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y) {
+    return FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
+}
+
+int32_t AddDigit(int32_t Count, char Digit) {
+    const int64_t N = int64_t{Count} * 10 + (Digit - '0');
+    return static_cast<int32_t>(std::min<int64_t>(N, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t Advance(int32_t Pos, int32_t Count) {
+    const int64_t P = int64_t{Pos} + Count;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(P, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void TInOut::AddCell(int32_t X, int32_t Y, TCellState State) {
+    constexpr int32_t Low = std::numeric_limits<int16_t>::min(), High = std::numeric_limits<int16_t>::max();
+    if (X < Low || X > High || Y < Low || Y > High) return;
+    ++CellCount;
+    if (static_cast<int32_t>(Cells.size()) - 1 < CellCount) Cells.resize(CellCount + 100);
+    Cells[CellCount] = {static_cast<int16_t>(X), static_cast<int16_t>(Y), State};
+}
+
+void TInOut::AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State) {
+    // Only the part of the run that a cell record can hold is stored, so a huge count
+    // costs no more than one row of the 16-bit range.
+    const int64_t First = std::max<int64_t>(X, std::numeric_limits<int16_t>::min());
+    const int64_t Last = std::min<int64_t>(int64_t{X} + Count - 1, std::numeric_limits<int16_t>::max());
+    for (int64_t I = First; I <= Last; ++I)
+        AddCell(static_cast<int32_t>(I), Y, State);
+}
+
+TRect TInOut::MinRectangle() const {
+    if (CellCount < 1) return {Board->MaxCoord, Board->MaxCoord, Board->MinCoord, Board->MinCoord};
+    TRect R{Cells[1].x, Cells[1].y, Cells[1].x, Cells[1].y};
+    for (int32_t I = 2; I <= CellCount; ++I) {
+        const TCellRec& C = Cells[I];
+        R.Left = std::min<int32_t>(R.Left, C.x);
+        R.Right = std::max<int32_t>(R.Right, C.x);
+        R.Top = std::min<int32_t>(R.Top, C.y);
+        R.Bottom = std::max<int32_t>(R.Bottom, C.y);
+    }
+    return R;
+}
+
+std::string TInOut::GetAllFilter() {
+    return Filter;
+}
+
+void TInOut::ClearBuffer() {
+    Cells.clear();
+    CellCount = 0;
+}
+
+void TInOut::ResetFileValues() {
+    Description.clear();
+    GameType = gtLife;
+    Rule = "23/3";
+    Speed = -1;
+    BoardWidth = -1;
+    BoardHeight = -1;
+    Wrap = -1;
+    CColors = -1;
+}
+
+bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, bool FromList) {
+    // The OPEN snapshot lets other commands run before the cells are applied; a second
+    // open then would share this buffer and these file values, so it is refused.
+    if (Opening) return false;
+    TFlagGuard Guard(Opening);
+    ClearBuffer();
+    ResetFileValues();
+    bool Result = false;
+    std::exception_ptr Error;
+    {
+        TBusyCursor Busy;
+        FileName = Trim(FileName);
+        try {
+            if (FromList || ReadFileLines(FileName, ShowErrors)) ReadWithFallback();
+        } catch (...) {
+            // A half-read file is not applied: the failed-load warning comes first, then the error.
+            Error = std::current_exception();
+            ClearBuffer();
+        }
+        try {
+            Result = ApplyCells(FileName, AsNew);
+        } catch (...) {
+            ClearBuffer();
+            throw;
+        }
+        ClearBuffer();
+    }
+    if (Error) std::rethrow_exception(Error);
+    if (Result) MainForm().PlaySoundRes(AsNew ? "SND_OPEN" : "SND_DROP");
+    MainForm().ShowDescriptionHint();
+    return Result;
+}
+
+bool TInOut::ApplyCells(const std::string& FileName, bool AsNew) {
+    if (CellCount < 1) {
+        ShowWarning("File \n[" + FileName + "]\n could not be loaded :(");
+        return false;
+    }
+    Undo->Snapshot(ueOPEN);
+    const TRect R = MinRectangle();
+    if (AsNew)
+        ApplyAsNew(FileName, R);
+    else
+        ApplyAsInsert(R);
+    Board->Redraw(rfView | rfCells);
+    return true;
+}
+
+void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
+    Board->Clear(false);
+    Life->SetGameType(GameType);
+    Board->SetRuleString(Rule);
+    if (Speed >= 0) MainForm().SetInterval(Speed);
+    if (BoardWidth >= 1 && BoardHeight >= 1) {
+        Board->SetSize(std::max(BoardWidth, BoardHeight));
+    } else {
+        const int32_t S = std::max(R.Right - R.Left, R.Bottom - R.Top) + 400;
+        if (Board->GetSize() < S) Board->SetSize(S);
+    }
+    if (Wrap >= 0) Board->Wrap = Wrap != 0;
+    if (CColors >= 1) Board->SetMaxColors(CColors);
+    MainForm().SetFileName(FileName, true);
+    MainForm().SetLastDir(FileFolder(FileName));
+    MainForm().AddRecentFile(FileName);
+    // Division truncates toward zero, as the pattern's placement always has.
+    const int32_t CX = (R.Left + R.Right + 1) / 2, CY = (R.Top + R.Bottom + 1) / 2;
+    for (int32_t I = 1; I <= CellCount; ++I)
+        Board->SetCell(Cells[I].x - CX, Cells[I].y - CY, Cells[I].State);
+    DescriptionLines = Description;
+    if (OpenAction == 1)
+        Board->CenterPattern(false);
+    else if (OpenAction == 2)
+        Board->FitPattern(false);
+    if (Undo->ResetOnNew) Undo->Clear();
+    PatternModified = false;
+    MainForm().ShowFormCaption();
+}
+
+void TInOut::ApplyAsInsert(const TRect& R) {
+    FloatCells(R, 5);
+    MainForm().cmdModeMarkClick();
+}
+
+void TInOut::FloatCells(const TRect& R, int32_t Margin) {
+    // The selection clips its rectangle to the board, so the pattern is first laid at the
+    // board's top-left corner: a pattern that fits the board then keeps all its cells,
+    // wherever its own coordinates lie.
+    const int32_t DX = Board->MinCoord - R.Left, DY = Board->MinCoord - R.Top;
+    Selection->ClearCells();
+    Selection->SetRect({R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY});
+    for (int32_t I = 1; I <= CellCount; ++I) {
+        const int32_t X = Cells[I].x + DX, Y = Cells[I].y + DY;
+        if (Board->InBoard(X, Y))
+            Selection->AddCell(static_cast<int16_t>(X), static_cast<int16_t>(Y), Cells[I].State);
+    }
+    Selection->MoveTo({Board->ViewLeft + Margin, Board->ViewTop + Margin}, false);
+}
+
+bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
+    Lines.clear();
+    std::error_code Ignored;
+    if (!std::filesystem::is_regular_file(FileName, Ignored)) {
+        if (ShowErrors) ShowWarning("File \n[" + FileName + "]\n not found");
+        return false;
+    }
+    if (UpperCase(FileExtension(FileName)) == ".PLF") {
+        ReadProLifeFile(FileName);
+        return false;
+    }
+    Lines = ReadTextFileLines(FileName);
+    return true;
+}
+
+TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
+    const auto First = FirstNonEmpty(Lines);
+    if (First == Lines.end()) return TPatternFormat::None;
+    const std::string T = Trim(*First);
+    static const std::pair<const char*, TPatternFormat> Keywords[] = {{"#Tessra 1.0", TPatternFormat::Tvx},
+                                                                      {"#Life 1.05", TPatternFormat::Life105},
+                                                                      {"#Life 1.06", TPatternFormat::Life106},
+                                                                      {"x", TPatternFormat::Rle},
+                                                                      {"//", TPatternFormat::Tsq}};
+    for (const auto& [Keyword, Format] : Keywords)
+        if (StartsText(T, Keyword)) return Format;
+    // Most RLE files open with "#N", "#O" and "#C" lines before their header.
+    if (!T.empty() && T[0] == '#') {
+        for (auto L = First; L != Lines.end(); ++L) {
+            const std::string U = Trim(*L);
+            if (!U.empty() && U[0] != '#')
+                return StartsText(U, "x") ? TPatternFormat::Rle : TPatternFormat::None;
+        }
+    }
+    return TPatternFormat::None;
+}
+
+bool TInOut::ParseLines() {
+    if (Opening) return false; // the buffer belongs to the open under way
+    return ReadWithFallback();
+}
+
+bool TInOut::ReadFormat(TPatternFormat Format) {
+    switch (Format) {
+    case TPatternFormat::Tvx:
+        return ReadTvxLines();
+    case TPatternFormat::Life105:
+        return ReadLife105Lines();
+    case TPatternFormat::Life106:
+        return ReadLife106Lines();
+    case TPatternFormat::Rle:
+        return ReadRleLines();
+    case TPatternFormat::Tsq:
+        return ReadTsqLines();
+    case TPatternFormat::None:
+        break;
+    }
+    return false;
+}
+
+bool TInOut::ReadWithFallback() {
+    ClearBuffer();
+    Lines.erase(Lines.begin(), FirstNonEmpty(Lines));
+    if (Lines.empty()) return false;
+    bool Result = ReadFormat(DetectFormat(Lines));
+    // The picked reader is tried again in its turn; the older own format never is.
+    for (TPatternFormat Format :
+         {TPatternFormat::Life105, TPatternFormat::Life106, TPatternFormat::Rle, TPatternFormat::Tvx})
+        if (!Result) Result = ReadFormat(Format);
+    return Result;
+}

@@ -1,0 +1,110 @@
+// The pattern reader and writer: the cells read from a file with the values the
+// file carries, the raw text lines, and the options of the own format's writer.
+#pragma once
+
+#include "u_Types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The reader that the first line of a text names.
+enum class TPatternFormat { None, Tvx, Life105, Life106, Rle, Tsq };
+
+class TInOut {
+  public:
+    std::vector<TCellRec> Cells; // entry 0 stays empty; 1..CellCount hold the cells read
+    int32_t CellCount = 0;
+    TGameType GameType = 0;
+    std::string Rule;
+    std::vector<std::string> Description;
+    int32_t Speed = 0; // the values below are -1 when the file carries none
+    int32_t BoardWidth = 0;
+    int32_t BoardHeight = 0;
+    int32_t Wrap = 0;
+    int32_t CColors = 0;
+    std::vector<std::string> Lines; // the lines read, or the lines to be written
+    bool SaveSpeed = false;
+    bool SaveBSize = false;
+    bool SaveWrap = false;
+    bool SaveCColors = false;
+
+    // --- Buffer, opening and detection (u_InOut.cpp) ---
+    // Appends a cell; one that a cell record cannot hold is dropped, never wrapped around.
+    void AddCell(int32_t X, int32_t Y, TCellState State);
+    // Appends Count cells in a row from (X, Y) rightward.
+    void AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State);
+    TRect MinRectangle() const;
+    static std::string GetAllFilter();
+    bool OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, bool FromList);
+    bool ReadFileLines(const std::string& FileName, bool ShowErrors);
+    bool ParseLines();
+
+    // --- Life 1.05 and Life 1.06 (u_InOutLife.cpp) ---
+    bool ReadLife105Lines();
+    bool ReadLife106Lines();
+    void WriteLife105Lines(const TRect& Rect, bool FromBoard);
+    void WriteLife106Lines(const TRect& Rect);
+
+    // --- RLE (u_InOutRLE.cpp) ---
+    bool ReadRleLines();
+    void WriteRleLines(const TRect& Rect, bool FromBoard);
+
+    // --- Own formats and the run routines (u_InOutOwn.cpp) ---
+    bool ReadTvxLines();
+    void WriteTvxLines(const TRect& Rect, bool FromBoard);
+    bool ReadTsqLines();
+    void WriteTsqLines(const TRect& Rect);
+    static std::string FormatRun(int32_t Count, char Ch);
+    void AppendRun(std::string& Line, const std::string& Prefix, char Ch, int32_t& Count);
+
+    // --- ProLife (u_InOutProLife.cpp) ---
+    bool ReadProLifeFile(const std::string& FileName);
+
+    // --- Saving (u_InOutSave.cpp) ---
+    // FileType: 0 automatic, 1 RLE, 2 TSQ, 3 Life 1.05, 4 Life 1.06, 5 TVX. FileName
+    // returns the name written, whose extension types 2 and 5 change.
+    void SaveFile(std::string& FileName, uint8_t FileType);
+
+    // --- The clipboard (u_InOutClipboard.cpp) ---
+    bool PutRectOnClipboard(const TRect& Rect);
+    bool GetFromClipboard();
+    void OpenFromClipboard();
+
+  private:
+    bool Opening = false; // an open is under way; see OpenLifeFile
+
+    void ClearBuffer();
+    void ResetFileValues();
+    bool ReadFormat(TPatternFormat Format);
+    static std::string RuleLine();             // "#N" or "#R " and the rule, for both Life formats
+    static bool IsWideLife(const TRect& Rect); // a Life pattern this wide is written as RLE
+    bool ReadWithFallback();
+    bool ApplyCells(const std::string& FileName, bool AsNew);
+    void ApplyAsNew(const std::string& FileName, const TRect& R);
+    void ApplyAsInsert(const TRect& R);
+    // The buffer as the floating cells, their top-left Margin cells into the view.
+    void FloatCells(const TRect& R, int32_t Margin);
+};
+
+// The reader picked by the first non-empty line of Lines, before any fallback.
+TPatternFormat DetectFormat(const std::vector<std::string>& Lines);
+
+// A run count with one more digit, and a position moved on by a count. Both stop at the
+// 32-bit limits instead of overflowing; a cell that far out is dropped by AddCell anyway.
+int32_t AddDigit(int32_t Count, char Digit);
+int32_t Advance(int32_t Pos, int32_t Count);
+
+// L from its 1-based position Pos on, or empty.
+inline std::string TextFrom(const std::string& L, std::size_t Pos) {
+    return Pos - 1 < L.size() ? L.substr(Pos - 1) : "";
+}
+
+// From the last "." of the file's own name on, or empty.
+std::string FileExtension(const std::string& FileName);
+
+// The cell that a writer puts at board cell (X, Y) of Rect: the board's own, or the
+// floating selection's at the same place relative to Rect's top-left.
+TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y);
+
+extern TInOut* InOut;

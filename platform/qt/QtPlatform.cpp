@@ -1,0 +1,39 @@
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+
+bool TQtKeyboardState::IsDown(TModifierKey Key) const {
+    const Qt::KeyboardModifiers Held = QGuiApplication::keyboardModifiers();
+    switch (Key) {
+    case TModifierKey::Ctrl: return Held.testFlag(Qt::ControlModifier);
+    case TModifierKey::Shift: return Held.testFlag(Qt::ShiftModifier);
+    case TModifierKey::Alt: return Held.testFlag(Qt::AltModifier);
+    }
+    return false;
+}
+
+// Pattern texts are byte strings; the clipboard's text is taken and given as UTF-8.
+std::string TQtClipboard::GetText() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void TQtClipboard::SetText(const std::string& Text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
+}
+
+void TQtBusyCursors::ShowBusy() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+void TQtBusyCursors::RestoreCursor() { QApplication::restoreOverrideCursor(); }
+
+TQtPlatform::TQtPlatform() {
+    SetKeyboardState(&Keys);
+    SetClipboard(&Text);
+    SetBusyCursors(&Busy);
+}
+
+TQtPlatform::~TQtPlatform() {
+    SetBusyCursors(nullptr);
+    SetClipboard(nullptr);
+    SetKeyboardState(nullptr);
+}

@@ -1,0 +1,205 @@
+#include "PatternFixture.h"
+
+#include "u_IOError.h"
+#include "u_TextFile.h"
+
+using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+std::string FirstLine(const std::string& Path) {
+    return SplitTextLines(ReadFileBytes(Path)).at(0);
+}
+} // namespace
+
+class InOutSave : public PatternFixture {
+  protected:
+    void SetUp() override {
+        PatternFixture::SetUp();
+        MakeBAK = false;
+    }
+    void TearDown() override {
+        MakeBAK = false;
+        PatternFixture::TearDown();
+    }
+
+    // A row of Width live cells.
+    void Row(int32_t Width) {
+        for (int32_t X = 0; X < Width; ++X)
+            Board->SetCell(X - 40, 0, 1);
+    }
+
+    std::string Path(const std::string& Name) const { return (Dir / Name).string(); }
+};
+
+TEST_F(InOutSave, AutomaticTypeChoosesByGameAndWidth) {
+    struct TCase {
+        TGameType Game;
+        int32_t Width;
+        std::string Name, Written, First;
+    };
+    const TCase Cases[] = {
+        {gtLife, 80, "p.lif", "p.lif", "#Life 1.05"},
+        {gtLife, 81, "p.lif", "p.lif", "x = 81, y = 1"},
+        {gtLife, 0, "p.lif", "p.lif", "#Life 1.05"},
+        {gtGenerations, 3, "p.lif", "p.tvx", "#Tessra 1.0"},
+        {gtVoteForLife, 200, "p.rle", "p.tvx", "#Tessra 1.0"},
+    };
+    for (const TCase& C : Cases) {
+        Board->Clear(false);
+        Life->SetGameType(C.Game);
+        Row(C.Width);
+        std::string Name = Path(C.Name);
+        InOut->SaveFile(Name, 0);
+        EXPECT_EQ(Name, Path(C.Written)) << C.Width;
+        EXPECT_EQ(FirstLine(Name), C.First) << C.Width;
+    }
+}
+
+TEST_F(InOutSave, EachTypeWritesItsFormatAndTheOwnFormatsForceTheirExtension) {
+    struct TCase {
+        uint8_t Type;
+        std::string Name, Written, First;
+    };
+    const TCase Cases[] = {
+        {1, "a.lif", "a.lif", "x = 3, y = 1"},
+        {2, "a.lif", "a.tsq", "// Pallum data file"},
+        {3, "a.rle", "a.rle", "#Life 1.05"},
+        {4, "a.rle", "a.rle", "#Life 1.06"},
+        {5, "a.rle", "a.tvx", "#Tessra 1.0"},
+        {5, "a", "a.tvx", "#Tessra 1.0"},
+        {5, "v1.2/a", "v1.2/a.tvx", "#Tessra 1.0"}, // a dot in a folder name is no extension
+        {2, "a.b.c", "a.b.tsq", "// Pallum data file"},
+    };
+    fs::create_directories(Dir / "v1.2");
+    Row(3);
+    for (const TCase& C : Cases) {
+        std::string Name = Path(C.Name);
+        InOut->SaveFile(Name, C.Type);
+        EXPECT_EQ(Name, Path(C.Written)) << int(C.Type) << " " << C.Name;
+        EXPECT_EQ(FirstLine(Name), C.First) << int(C.Type) << " " << C.Name;
+    }
+}
+
+TEST_F(InOutSave, WritesEveryLineWithCarriageReturnAndLineFeed) {
+    Place({{0, -1}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}});
+    DescriptionLines = {"glider"};
+    std::string Name = Path("g.rle");
+    InOut->SaveFile(Name, 1);
+    EXPECT_EQ(ReadFileBytes(Name), "x = 3, y = 3\r\nbo$bbo$3o!\r\nglider\r\n");
+    InOut->SaveFile(Name, 3);
+    EXPECT_EQ(ReadFileBytes(Name), "#Life 1.05\r\n#N\r\n#D glider\r\n.*\r\n..*\r\n***\r\n");
+}
+
+TEST_F(InOutSave, ClearsTheModifiedFlagAndAddsTheRecentFileButKeepsTheFileName) {
+    Row(2);
+    PatternModified = true;
+    const int Captions = Main.CaptionUpdates;
+    std::string Name = Path("p.lif");
+    InOut->SaveFile(Name, 5);
+    EXPECT_FALSE(PatternModified);
+    EXPECT_GT(Main.CaptionUpdates, Captions);
+    EXPECT_EQ(Main.RecentFiles, Lines{Path("p.tvx")});
+    EXPECT_EQ(Main.CurrentFileName, "Noname.tvx");
+}
+
+TEST_F(InOutSave, TheBackupHoldsThePreviousVersionOnlyWhenAsked) {
+    for (const bool Backup : {true, false}) {
+        MakeBAK = Backup;
+        const std::string Name = Path(Backup ? "with.rle" : "without.rle");
+        std::string N = Name;
+        Board->Clear(false);
+        Row(1);
+        InOut->SaveFile(N, 1);
+        EXPECT_FALSE(fs::exists(Name + ".BAK")) << Backup; // nothing to keep the first time
+        const std::string First = ReadFileBytes(Name);
+        Row(2);
+        InOut->SaveFile(N, 1);
+        EXPECT_EQ(ReadFileBytes(Name), "x = 2, y = 1\r\noo!\r\n") << Backup;
+        EXPECT_EQ(fs::exists(Name + ".BAK"), Backup);
+        if (Backup) {
+            EXPECT_EQ(ReadFileBytes(Name + ".BAK"), First);
+        }
+        // Only the file and its backup are left: no temporary file stays behind.
+        EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), Backup ? 2 : 3);
+    }
+}
+
+TEST_F(InOutSave, TheNewFileKeepsTheAccessRightsOfTheOldOne) {
+    const std::string Name = WriteFile("private.rle", "old\r\n");
+    fs::permissions(Name, fs::perms::owner_read | fs::perms::owner_write);
+    Row(1);
+    std::string N = Name;
+    InOut->SaveFile(N, 1);
+    EXPECT_EQ(ReadFileBytes(Name), "x = 1, y = 1\r\no!\r\n");
+    EXPECT_EQ(fs::status(Name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
+    MakeBAK = true;
+    WriteFile("plain", "a file, not a folder");
+    fs::create_directories(Dir / "folder.rle");
+    // A name that leaves no room for the temporary file beside it.
+    const std::string Long(250, 'n');
+    const std::string Old = WriteFile(Long, "old\r\n");
+    WriteFile(Long + ".BAK", "older\r\n");
+    const std::string ReadOnly = WriteFile("kept.rle", "kept\r\n");
+    fs::permissions(ReadOnly, fs::perms::owner_read);
+    struct TCase {
+        const char* What;
+        std::string Name;
+    };
+    const TCase Cases[] = {
+        {"a path through a file", Path("plain/p.rle")},
+        {"a folder as the target", Path("folder.rle")},
+        {"no room for the temporary name", Old},
+        {"a file the user made read-only", ReadOnly},
+    };
+    Row(3);
+    for (const TCase& C : Cases) {
+        PatternModified = true;
+        std::string Name = C.Name;
+        try {
+            InOut->SaveFile(Name, 1);
+            ADD_FAILURE() << C.What << ": no error";
+        } catch (const EInOutError& E) {
+            EXPECT_TRUE(E.ErrorCode) << C.What;
+            EXPECT_EQ(E.FileName, C.Name) << C.What;
+        }
+        EXPECT_TRUE(PatternModified) << C.What;
+    }
+    EXPECT_TRUE(Main.RecentFiles.empty());
+    EXPECT_TRUE(fs::is_directory(Dir / "folder.rle"));
+    EXPECT_EQ(ReadFileBytes(Old), "old\r\n");
+    EXPECT_EQ(ReadFileBytes(Old + ".BAK"), "older\r\n");
+    EXPECT_EQ(ReadFileBytes(ReadOnly), "kept\r\n");
+    EXPECT_FALSE(fs::exists(ReadOnly + ".BAK"));
+}
+
+TEST_F(InOutSave, LifeFormatsAndRleBringCellsBackLiveWithTheRule) {
+    struct TCase {
+        uint8_t Type;
+        const char* Name;
+    };
+    const TCase Cases[] = {{1, "r.rle"}, {3, "l5.lif"}, {4, "l6.lif"}};
+    for (const TCase& C : Cases) {
+        Board->Clear(false);
+        Board->SetMaxColors(8);
+        Board->SetRuleString("34/3");
+        // x -4..3 and y -2..1: where the open's centring puts them back.
+        for (int32_t X = -4; X <= 3; ++X)
+            Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
+        Board->SetCell(-4, 1, 8);
+        std::vector<TCellRec> Expected = LiveCells();
+        for (TCellRec& Cell : Expected)
+            Cell.State = 1;
+        std::string Name = Path(C.Name);
+        InOut->SaveFile(Name, C.Type);
+
+        Board->Clear(false);
+        Board->SetRuleString("23/3");
+        ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << C.Name;
+        EXPECT_EQ(LiveCells(), Expected) << C.Name;
+        EXPECT_EQ(Board->GetRuleString(), "34/3") << C.Name;
+    }
+}

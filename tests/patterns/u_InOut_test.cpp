@@ -1,0 +1,459 @@
+#include "PatternFixture.h"
+
+#include "BusyCursor.h"
+#include "MessageLoop.h"
+#include "u_IOError.h"
+
+#include <unistd.h>
+
+using Lines = std::vector<std::string>;
+
+// --- The cell buffer ---
+
+using InOutBuffer = PatternFixture;
+
+TEST_F(InOutBuffer, GrowsInStepsOfAHundredFromIndexOne) {
+    InOut->AddCell(3, -4, 2);
+    EXPECT_EQ(InOut->CellCount, 1);
+    EXPECT_EQ(InOut->Cells.size(), 101u);
+    EXPECT_EQ(InOut->Cells[1], (TCellRec{3, -4, 2}));
+    for (int I = 2; I <= 101; ++I)
+        InOut->AddCell(I, 0, 1);
+    EXPECT_EQ(InOut->CellCount, 101);
+    EXPECT_EQ(InOut->Cells.size(), 201u);
+}
+
+TEST_F(InOutBuffer, DropsCoordinatesACellRecordCannotHold) {
+    InOut->AddCell(32767, -32768, 1);
+    InOut->AddCell(32768, 0, 1);
+    InOut->AddCell(0, -32769, 1);
+    InOut->AddCells(32765, 5, 1000000000, 3);
+    ASSERT_EQ(InOut->CellCount, 4);
+    EXPECT_EQ(InOut->Cells[1], (TCellRec{32767, -32768, 1}));
+    EXPECT_EQ(InOut->Cells[4], (TCellRec{32767, 5, 3}));
+}
+
+TEST_F(InOutBuffer, MinRectangleSpansTheCellsOrIsInvertedWhenEmpty) {
+    EXPECT_EQ(InOut->MinRectangle(),
+              (TRect{Board->MaxCoord, Board->MaxCoord, Board->MinCoord, Board->MinCoord}));
+    // Cells far outside the board still count.
+    InOut->AddCell(5, 900, 1);
+    InOut->AddCell(-2000, 7, 1);
+    InOut->AddCell(3, -1, 1);
+    EXPECT_EQ(InOut->MinRectangle(), (TRect{-2000, -1, 5, 900}));
+}
+
+TEST(InOutText, CountsSaturateInsteadOfOverflowing) {
+    int32_t N = 0;
+    for (char C : std::string("99999999999"))
+        N = AddDigit(N, C);
+    EXPECT_EQ(N, 2147483647);
+    EXPECT_EQ(Advance(2147483000, N), 2147483647);
+    EXPECT_EQ(AddDigit(12, '3'), 123);
+}
+
+TEST(InOutText, FilterListsEveryFormat) {
+    EXPECT_EQ(TInOut::GetAllFilter(),
+              "All Life formats|*.life;*.lif;*.l;*.rle;*.plf;*.tvx;*.tsq|Life 1.05,1.06 files (*.LIF, "
+              "*.LIFE)|*.life;*.lif|RLE files (*.RLE)|*.rle|dbLife files (*.L)|*.l|ProLife "
+              "(*.PLF)|*.plf|Tessra files (*.TVX, *.TSQ)|*.tvx;*.tsq|All files (*.*)|*.*");
+}
+
+// --- Detection ---
+
+TEST(InOutDetect, PicksTheReaderByTheFirstNonEmptyLine) {
+    struct TCase {
+        Lines Text;
+        TPatternFormat Format;
+    };
+    const TCase Cases[] = {
+        {{"#Tessra 1.0", "#L A"}, TPatternFormat::Tvx},
+        {{"#TESSRA 1.0"}, TPatternFormat::Tvx},
+        {{"#Life 1.05"}, TPatternFormat::Life105},
+        {{"#life 1.05", "**"}, TPatternFormat::Life105},
+        {{"", "", "  #Life 1.06  "}, TPatternFormat::Life106},
+        {{"x = 3, y = 1", "3o!"}, TPatternFormat::Rle},
+        {{"X = 3"}, TPatternFormat::Rle},
+        {{"// Pallum data file", "3,7"}, TPatternFormat::Tsq},
+        // A line of blanks is a first line that names nothing.
+        {{"   ", "#Life 1.05"}, TPatternFormat::None},
+        {{"#P 0 0", "**"}, TPatternFormat::None},
+        {{"3,7"}, TPatternFormat::None},
+        {{}, TPatternFormat::None},
+        // RLE files in circulation put their comment lines before the header.
+        {{"#N Glider", "#O someone", "#C a comment", "x = 3, y = 3", "bo$2bo$3o!"}, TPatternFormat::Rle},
+        {{"#C comment", "", "  x = 3, y = 1", "3o!"}, TPatternFormat::Rle},
+        {{"#C comment", "3o!"}, TPatternFormat::None},
+        {{"#C only comments"}, TPatternFormat::None},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(DetectFormat(C.Text), C.Format) << ::testing::PrintToString(C.Text);
+}
+
+TEST(InOutDetect, AnOwnFileSavedFromAnEmptyBoardIsTakenAsTvx) {
+    EXPECT_EQ(DetectFormat({"#Tessra 1.0", "#GAME Life", "#RULE 23/3", "#L "}), TPatternFormat::Tvx);
+}
+
+using InOutParse = PatternFixture;
+
+TEST_F(InOutParse, DropsLeadingEmptyLinesAndReadsTheDetectedFormat) {
+    InOut->Lines = {"", "", "#Tessra 1.0", "#L 2A"};
+    EXPECT_TRUE(InOut->ParseLines());
+    EXPECT_EQ(InOut->Lines.front(), "#Tessra 1.0");
+    EXPECT_EQ(InOut->CellCount, 2);
+}
+
+TEST_F(InOutParse, EmptiesTheBufferFirst) {
+    InOut->AddCell(1, 1, 1);
+    InOut->Lines = {"// Pallum data file", "3,7"};
+    EXPECT_TRUE(InOut->ParseLines());
+    ASSERT_EQ(InOut->CellCount, 1);
+    EXPECT_EQ(InOut->Cells[1], (TCellRec{7, 3, 1}));
+}
+
+TEST_F(InOutParse, NoLinesOrNoReaderGivesFalse) {
+    InOut->Lines = {"", ""};
+    EXPECT_FALSE(InOut->ParseLines());
+    // The older own format is read only behind its comment line, never in the fallback.
+    InOut->Lines = {"3,7", "4,8"};
+    EXPECT_FALSE(InOut->ParseLines());
+    EXPECT_EQ(InOut->CellCount, 0);
+}
+
+// --- Line ends ---
+
+using InOutLineEnds = PatternFixture;
+
+TEST_F(InOutLineEnds, SplitsAtCarriageReturnsOrAtBareLineFeeds) {
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        Lines Expected;
+    };
+    const TCase Cases[] = {
+        {"crlf", "ab\r\ncd\r\n", {"ab", "cd"}},
+        {"crlf no last end", "ab\r\ncd", {"ab", "cd"}},
+        {"crlf empty line", "ab\r\n\r\ncd\r\n", {"ab", "", "cd"}},
+        {"bare cr", "ab\rcd\r", {"ab", "cd"}},
+        {"cr cr lf", "ab\r\r\ncd", {"ab", "", "cd"}},
+        {"bare lf", "ab\ncd\n", {"ab", "cd"}},
+        {"bare lf no last end", "ab\ncd", {"ab", "cd"}},
+        {"bare lf empty line", "ab\n\ncd\n", {"ab", "", "cd"}},
+        // Only the first line is split at line feeds; the rest after its carriage return is not read.
+        {"lf then cr", "ab\ncd\r\nef\r\n", {"ab", "cd"}},
+        {"lf in a later line", "ab\r\ncd\nef\r\n", {"ab", "cd\nef"}},
+        {"byte 26", "ab\r\ncd\x1a\r\nef\r\n", {"ab", "cd"}},
+        {"byte 26 first",
+         "\x1a"
+         "ab\r\n",
+         {}},
+        {"empty", "", {}},
+    };
+    for (const TCase& C : Cases) {
+        InOut->Lines = {"left over"};
+        EXPECT_TRUE(InOut->ReadFileLines(WriteFile("f.txt", C.Bytes), true)) << C.Name;
+        EXPECT_EQ(InOut->Lines, C.Expected) << C.Name;
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(InOutLineEnds, ReadsLongLinesWhole) {
+    const std::string Long(200000, 'A');
+    EXPECT_TRUE(InOut->ReadFileLines(WriteFile("long.tvx", "#L " + Long + "\r\n"), true));
+    ASSERT_EQ(InOut->Lines.size(), 1u);
+    EXPECT_EQ(InOut->Lines[0].size(), Long.size() + 3);
+}
+
+// --- Opening ---
+
+class InOutOpen : public PatternFixture {
+  protected:
+    // A TVX file whose body is Body, one "#L" line each.
+    std::string Tvx(const std::string& Name, const Lines& Header, const Lines& Body) {
+        Lines All = {"#Tessra 1.0"};
+        All.insert(All.end(), Header.begin(), Header.end());
+        for (const std::string& B : Body)
+            All.push_back("#L " + B);
+        return WriteLines(Name, All);
+    }
+};
+
+TEST_F(InOutOpen, AsNewBoardCentresThePatternAndTakesTheFileValues) {
+    Board->SetCell(100, 100, 1);
+    Main.CurrentLastDir = "/elsewhere/";
+    DescriptionLines = {"old"};
+    const std::string Path = Tvx("glider.tvx",
+                                 {"#GAME Generations", "#RULE 345/2/5", "#SPEED 250", "#WRAP 1", "#CCOLORS 3",
+                                  "#D first line", "#D", "#D  indented"},
+                                 {"10.3A"});
+    EXPECT_TRUE(InOut->OpenLifeFile("  " + Path + " \t", true, true, false));
+    // Width 3 at x = 10..12: cx = (10 + 12 + 1) div 2 = 11.
+    EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{-1, 0, 1}, {0, 0, 1}, {1, 0, 1}}));
+    EXPECT_EQ(Life->GameType, gtGenerations);
+    EXPECT_EQ(Board->GetRuleString(), "345/2/3"); // the colour count is set after the rule
+    EXPECT_EQ(Main.Interval, 250);
+    EXPECT_TRUE(Board->Wrap);
+    EXPECT_EQ(Board->MaxColors, 3);
+    EXPECT_EQ(Board->GetSize(), 600);
+    EXPECT_EQ(Main.CurrentFileName, Path);
+    EXPECT_TRUE(Main.FileNameSelected);
+    EXPECT_EQ(Main.CurrentLastDir, Dir.string() + "/");
+    EXPECT_EQ(Main.RecentFiles, Lines{Path});
+    EXPECT_EQ(DescriptionLines, (Lines{"first line", "", " indented"}));
+    EXPECT_FALSE(PatternModified);
+    EXPECT_GE(Main.CaptionUpdates, 1);
+    EXPECT_EQ(Main.Sounds, Lines{"SND_OPEN"});
+    EXPECT_EQ(Main.DescriptionHintUpdates, 1);
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(InOut->CellCount, 0);
+}
+
+TEST_F(InOutOpen, CentringTruncatesTowardZero) {
+    // x = -5..-3 gives cx = (-5 + -3 + 1) div 2 = -3, not -4.
+    const std::string Path = WriteLines("neg.tsq", {"// Pallum data file", "0,-5", "0,-4", "0,-3"});
+    EXPECT_TRUE(InOut->OpenLifeFile(Path, true, true, false));
+    EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{-2, 0, 1}, {-1, 0, 1}, {0, 0, 1}}));
+}
+
+TEST_F(InOutOpen, BoardGrowsToHoldThePatternOrTakesTheFileSize) {
+    // Two cells Extent apart, centred on the origin; Population is how many the board holds.
+    struct TCase {
+        Lines Header;
+        int32_t Extent, Size, Population;
+    };
+    const TCase Cases[] = {
+        {{}, 700, 1100, 2},                // extent + 400, larger than the board
+        {{}, 100, 600, 2},                 // small enough: the board keeps its size
+        {{}, 1400, 1500, 2},               // never beyond the largest board
+        {{"#BOARD 200x400"}, 700, 400, 0}, // the file's size, whatever the extent
+        {{"#BOARD 400x200"}, 10, 400, 2},
+        {{"#BOARD 300"}, 10, 600, 2}, // without a small x no size is read
+        {{"#BOARD 0x400"}, 10, 600, 2},
+    };
+    for (const TCase& C : Cases) {
+        Board->SetSize(600);
+        const std::string Body = "A" + std::to_string(C.Extent - 1) + ".A";
+        EXPECT_TRUE(InOut->OpenLifeFile(Tvx("wide.tvx", C.Header, {Body}), true, true, false));
+        EXPECT_EQ(Board->GetSize(), C.Size) << C.Extent << " " << ::testing::PrintToString(C.Header);
+        EXPECT_EQ(Board->Population, C.Population) << C.Extent;
+    }
+}
+
+TEST_F(InOutOpen, WrapAndColoursChangeOnlyWhenTheFileCarriesThem) {
+    struct TCase {
+        Lines Header;
+        bool WrapBefore, WrapAfter;
+    };
+    const TCase Cases[] = {
+        {{}, true, true},           {{}, false, false},          {{"#WRAP 0"}, true, false},
+        {{"#WRAP 1"}, false, true}, {{"#WRAP on"}, true, false},
+    };
+    for (const TCase& C : Cases) {
+        Board->Wrap = C.WrapBefore;
+        Board->SetMaxColors(5);
+        EXPECT_TRUE(InOut->OpenLifeFile(Tvx("w.tvx", C.Header, {"A"}), true, true, false));
+        EXPECT_EQ(Board->Wrap, C.WrapAfter) << ::testing::PrintToString(C.Header);
+        EXPECT_EQ(Board->MaxColors, 5);
+    }
+}
+
+TEST_F(InOutOpen, FileValuesAreResetForEveryOpen) {
+    EXPECT_TRUE(InOut->OpenLifeFile(Tvx("a.tvx", {"#GAME Vote for Life", "#RULE 46789", "#SPEED 5"}, {"A"}),
+                                    true, true, false));
+    EXPECT_EQ(Life->GameType, gtVoteForLife);
+    Main.Interval = 77;
+    EXPECT_TRUE(InOut->OpenLifeFile(Tvx("b.tvx", {}, {"A"}), true, true, false));
+    EXPECT_EQ(Life->GameType, gtLife);
+    EXPECT_EQ(Board->GetRuleString(), "23/3");
+    EXPECT_EQ(Main.Interval, 77);
+}
+
+TEST_F(InOutOpen, InsertFillsTheFloatingSelectionAndKeepsTheBoard) {
+    Life->SetGameType(gtVoteForLife);
+    Board->SetRuleString("46789");
+    Board->SetCell(0, 0, 1);
+    Board->ViewLeft = -40;
+    Board->ViewTop = -30;
+    Main.CurrentFileName = "mine.tvx";
+    DescriptionLines = {"mine"};
+    PatternModified = true;
+    const std::string Path =
+        Tvx("ins.tvx", {"#GAME Generations", "#RULE 345/2/4", "#BOARD 100x100", "#D theirs"}, {"AB", "$C"});
+    EXPECT_TRUE(InOut->OpenLifeFile(Path, false, true, false));
+    EXPECT_EQ(Life->GameType, gtVoteForLife);
+    EXPECT_EQ(Board->GetRuleString(), "46789");
+    EXPECT_EQ(Board->GetSize(), 600);
+    EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{0, 0, 1}}));
+    EXPECT_EQ(Main.CurrentFileName, "mine.tvx");
+    EXPECT_TRUE(Main.RecentFiles.empty());
+    EXPECT_EQ(DescriptionLines, Lines{"mine"});
+    EXPECT_TRUE(Selection->Active);
+    EXPECT_EQ(Selection->Rect.Left, -35);
+    EXPECT_EQ(Selection->Rect.Top, -25);
+    EXPECT_EQ(Selection->Rect.Right - Selection->Rect.Left, 1);
+    EXPECT_EQ(Selection->Rect.Bottom - Selection->Rect.Top, 1);
+    EXPECT_EQ(Selection->GetCellVal({0, 0}), 1);
+    EXPECT_EQ(Selection->GetCellVal({1, 0}), 2);
+    EXPECT_EQ(Selection->GetCellVal({0, 1}), 3);
+    EXPECT_EQ(Main.MarkModeSwitches, 1);
+    EXPECT_EQ(Main.Sounds, Lines{"SND_DROP"});
+    EXPECT_EQ(Main.DescriptionHintUpdates, 1);
+}
+
+TEST_F(InOutOpen, InsertKeepsAPatternThatFitsTheBoardWhereverItsCoordinatesLie) {
+    // x 0..399 reaches past the right edge (299) of a board of 600; y 700 lies below it.
+    const std::string Path = WriteLines("far.tsq", {"// Pallum data file", "700,0", "700,399", "701,200"});
+    Board->ViewLeft = -100;
+    Board->ViewTop = -100;
+    EXPECT_TRUE(InOut->OpenLifeFile(Path, false, true, false));
+    EXPECT_EQ(Selection->Rect, (TRect{-95, -95, 304, -94}));
+    EXPECT_EQ(Selection->GetCellVal({0, 0}), 1);
+    EXPECT_EQ(Selection->GetCellVal({399, 0}), 1);
+    EXPECT_EQ(Selection->GetCellVal({200, 1}), 1);
+}
+
+TEST_F(InOutOpen, MissingFileWarnsTwiceOrOnceAndChangesNothing) {
+    Board->SetCell(1, 1, 1);
+    const std::string Path = (Dir / "missing.rle").string();
+    EXPECT_FALSE(InOut->OpenLifeFile(Path, true, true, false));
+    EXPECT_EQ(BoxTexts(),
+              (Lines{"File \n[" + Path + "]\n not found", "File \n[" + Path + "]\n could not be loaded :("}));
+    EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Warning);
+    EXPECT_EQ(Boxes.Shown[1].Buttons, TMsgButtons::Ok);
+    Boxes.Shown.clear();
+    EXPECT_FALSE(InOut->OpenLifeFile(Path, true, false, false));
+    EXPECT_EQ(BoxTexts(), (Lines{"File \n[" + Path + "]\n could not be loaded :("}));
+    EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{1, 1, 1}}));
+    EXPECT_EQ(Main.CurrentFileName, "Noname.tvx");
+    EXPECT_TRUE(Main.Sounds.empty());
+    EXPECT_EQ(Main.DescriptionHintUpdates, 2);
+}
+
+TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
+    Board->SetCell(1, 1, 1);
+    for (const std::string& Bytes : {std::string(), std::string("\r\n  \r\n"), std::string("3,7\r\n")}) {
+        Boxes.Shown.clear();
+        const std::string Path = WriteFile("none.txt", Bytes);
+        EXPECT_FALSE(InOut->OpenLifeFile(Path, true, true, false));
+        EXPECT_EQ(BoxTexts(), (Lines{"File \n[" + Path + "]\n could not be loaded :("}));
+    }
+    EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{1, 1, 1}}));
+    EXPECT_TRUE(Main.RecentFiles.empty());
+    EXPECT_EQ(Undo->Count(), 0);
+}
+
+TEST_F(InOutOpen, FromListParsesTheLinesGiven) {
+    InOut->Lines = {"#Tessra 1.0", "#L A"};
+    EXPECT_TRUE(InOut->OpenLifeFile("Clipboard", true, false, true));
+    EXPECT_EQ(Main.CurrentFileName, "Clipboard");
+    EXPECT_EQ(Main.CurrentLastDir, "");
+    EXPECT_EQ(Board->Population, 1);
+}
+
+namespace {
+class TCountingCursors : public TBusyCursors {
+  public:
+    int Shown = 0, Restored = 0;
+    void ShowBusy() override { ++Shown; }
+    void RestoreCursor() override { ++Restored; }
+};
+} // namespace
+
+TEST_F(InOutOpen, InputErrorsReachTheCallerAfterTheCleanup) {
+    // Reading a process's own memory at offset 0 fails with an input error.
+    const std::string Path = "/proc/self/mem";
+    if (access(Path.c_str(), R_OK) != 0) GTEST_SKIP() << "no unreadable file at hand";
+    TCountingCursors Cursors;
+    SetBusyCursors(&Cursors);
+    Board->SetCell(1, 1, 1);
+    EXPECT_THROW(InOut->OpenLifeFile(Path, true, true, false), EInOutError);
+    SetBusyCursors(nullptr);
+    EXPECT_EQ(BoxTexts(), (Lines{"File \n[" + Path + "]\n could not be loaded :("}));
+    EXPECT_EQ(Cursors.Shown, 1);
+    EXPECT_EQ(Cursors.Restored, 1);
+    EXPECT_EQ(InOut->CellCount, 0);
+    EXPECT_EQ(Board->Population, 1);
+    EXPECT_TRUE(Main.Sounds.empty());
+    EXPECT_EQ(Main.DescriptionHintUpdates, 0);
+    // The open is over: the next one works.
+    EXPECT_TRUE(InOut->OpenLifeFile(WriteLines("ok.tvx", {"#Tessra 1.0", "#L A"}), true, true, false));
+}
+
+TEST_F(InOutOpen, AnOpenDuringAnotherOpenIsRefused) {
+    // The OPEN snapshot processes messages; a command run there must not reach the buffer.
+    Board->SetCell(100, 100, 1);
+    const std::string Second = WriteLines("second.tsq", {"// Pallum data file", "5,5", "6,6"});
+    int Calls = 0;
+    bool NestedParse = true, NestedOpen = true;
+    SetMessageProcessor([&] {
+        if (Calls++) return;
+        InOut->Lines = {"// Pallum data file", "9,9"};
+        NestedParse = InOut->ParseLines();
+        NestedOpen = InOut->OpenLifeFile(Second, true, true, false);
+    });
+    const std::string First = Tvx("first.tvx", {}, {"3A", "$A"});
+    const bool Opened = InOut->OpenLifeFile(First, true, true, false);
+    SetMessageProcessor(nullptr);
+    EXPECT_TRUE(Opened);
+    EXPECT_GE(Calls, 1);
+    EXPECT_FALSE(NestedParse);
+    EXPECT_FALSE(NestedOpen);
+    EXPECT_EQ(Main.CurrentFileName, First);
+    EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{-1, -1, 1}, {-1, 0, 1}, {0, -1, 1}, {1, -1, 1}}));
+    EXPECT_EQ(Main.Sounds, Lines{"SND_OPEN"});
+    EXPECT_TRUE(Boxes.Shown.empty());
+    // Once it is over, opening works again.
+    EXPECT_TRUE(InOut->OpenLifeFile(Second, true, true, false));
+}
+
+TEST_F(InOutOpen, SnapshotsThePresentPatternFirstAndResetsTheHistoryWhenAsked) {
+    Board->SetCell(7, 7, 1);
+    EXPECT_TRUE(InOut->OpenLifeFile(Tvx("a.tvx", {}, {"2A"}), true, true, false));
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Event, ueOPEN);
+    EXPECT_EQ(Undo->Items[0].Population, 1);
+    EXPECT_EQ(Undo->Items[0].FileName, "Noname.tvx");
+    Undo->ResetOnNew = true;
+    EXPECT_TRUE(InOut->OpenLifeFile(Tvx("b.tvx", {}, {"3A"}), true, true, false));
+    EXPECT_EQ(Undo->Count(), 0);
+}
+
+TEST_F(InOutOpen, EveryTextFormatOpensThroughDetectionOrTheFallback) {
+    struct TCase {
+        const char* Name;
+        Lines Text;
+        std::vector<TCellRec> Expected;
+    };
+    const TCase Cases[] = {
+        // x = 10..12: cx = (10 + 12 + 1) div 2 = 11.
+        {"Life 1.05 placed by #P", {"#Life 1.05", "#P 10 0", "***"}, {{-1, 0, 1}, {0, 0, 1}, {1, 0, 1}}},
+        {"Life 1.05 in small letters", {"#life 1.05", "**"}, {{-1, 0, 1}, {0, 0, 1}}},
+        // No header line: only the fallback's first reader takes it.
+        {"Life 1.05 without its header",
+         {"#D a block", "#P -1 -1", "**", "**"},
+         {{-1, -1, 1}, {-1, 0, 1}, {0, -1, 1}, {0, 0, 1}}},
+        // x = -3..-2 and y = -3: cx = -2 and cy = -2, truncated toward zero.
+        {"Life 1.06", {"#Life 1.06", "-3 -3", "-2 -3"}, {{-1, -1, 1}, {0, -1, 1}}},
+        {"RLE behind comment lines",
+         {"#N Glider", "#C moving down and right", "x = 3, y = 3", "bo$bbo$3o!"},
+         {{-1, 1, 1}, {0, -1, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}}},
+        // No header: the letters of the line are cells in their states.
+        {"RLE with a capital X", {"X = 1, Y = 1", "o!"}, {{-1, 0, 2}, {0, 0, 3}, {1, 0, 1}}},
+    };
+    for (const TCase& C : Cases) {
+        ASSERT_TRUE(InOut->OpenLifeFile(WriteLines("f.txt", C.Text), true, true, false)) << C.Name;
+        EXPECT_EQ(LiveCells(), C.Expected) << C.Name;
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(InOutOpen, AnOwnFileFromAnEmptyBoardOpensAsOneRowOfRuns) {
+    // Its own reader and both Life readers find no cell; the RLE reader then takes
+    // every letter of its lines for a live cell, all on one row.
+    InOut->WriteTvxLines(Board->PatternRect(), true);
+    ASSERT_TRUE(InOut->OpenLifeFile(WriteLines("empty.tvx", InOut->Lines), true, true, false));
+    const TRect R = Board->PatternRect();
+    EXPECT_EQ(R.Top, 0);
+    EXPECT_EQ(R.Bottom, 0);
+    EXPECT_EQ(Board->Population, 19); // "Tessra", "GAME", "Life", "RULE" and "L"
+}

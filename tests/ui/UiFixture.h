@@ -1,0 +1,115 @@
+// The Qt application for the user-interface tests, on the offscreen platform with
+// its own empty configuration folder, and a fixture that starts and ends the main
+// window over the settings store.
+#pragma once
+
+#include "EngineFixture.h"
+#include "VerView.h"
+#include "u_Application.h"
+#include "u_Main.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class TUiEnvironment : public ::testing::Environment {
+  public:
+    // The folder of this run's settings and data.
+    static inline std::string ConfigDir;
+
+    void SetUp() override {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        char Template[] = "/tmp/tessra-ui-XXXXXX";
+        ConfigDir = mkdtemp(Template);
+        // The real settings, user rules and desktop file types are never touched.
+        setenv("XDG_CONFIG_HOME", (ConfigDir + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (ConfigDir + "/data").c_str(), 1);
+        setenv("TESSRA_NO_FILE_TYPES", "1", 1);
+        // The offscreen platform says so for every window it cannot place or raise.
+        qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+            if (!Message.startsWith("This plugin does not support")) Previous(Type, Context, Message);
+        });
+        App = std::make_unique<TApplication>(Argc, Argv);
+        LoadVersionBlock();
+    }
+    void TearDown() override {
+        App.reset();
+        std::filesystem::remove_all(ConfigDir);
+    }
+
+  private:
+    static inline QtMessageHandler Previous = qInstallMessageHandler(nullptr);
+    int Argc = 1;
+    char Name[8] = "tessra";
+    char* Argv[2] = {Name, nullptr};
+    std::unique_ptr<TApplication> App;
+};
+
+inline ::testing::Environment* const UiEnvironment = ::testing::AddGlobalTestEnvironment(new TUiEnvironment);
+
+// A file of this run's own, with the given text; its full path.
+inline std::string WriteFile(const std::string& Name, const std::string& Text) {
+    const std::filesystem::path Folder = TUiEnvironment::ConfigDir + "/files";
+    std::filesystem::create_directories(Folder);
+    std::ofstream(Folder / Name, std::ios::binary) << Text;
+    return (Folder / Name).string();
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<TfrmMain> Main;
+    TFakeMessageBoxes Boxes;
+
+    void SetUp() override {
+        QSettings Settings = Store();
+        Settings.clear();
+        Settings.sync();
+        Boxes.Shown.clear();
+        SetMessageBoxes(&Boxes);
+    }
+    void TearDown() override {
+        Main.reset();
+        SetMessageBoxes(nullptr);
+    }
+
+    static QSettings Store() {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quenta", "Tessra");
+    }
+    static void Put(const QString& Section, const QString& Name, const QString& Value) {
+        QSettings Settings = Store();
+        Settings.setValue(Section + "/" + Name, Value);
+    }
+    static QString Stored(const QString& Section, const QString& Name) {
+        return Store().value(Section + "/" + Name).toString();
+    }
+
+    // Shows the window and lets its start-up run, as the first showing asks; StartFile
+    // stands for the command line's argument. A test may start a window of its own
+    // kind, one that records what the real one hands on.
+    template <class TWindow = TfrmMain> void Start(const std::string& StartFile = "") {
+        Main = std::make_unique<TWindow>();
+        Main->StartFile = StartFile;
+        Main->show();
+        for (int Pass = 0; Pass < 50 && !Main->Started(); ++Pass)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(Main->Started());
+    }
+    // Ends the window, which writes the settings.
+    void Stop() { Main.reset(); }
+
+    template <class T> T* Find(const char* Name) const {
+        T* Found = Main->findChild<T*>(Name);
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+    QString Text(const char* Label) const { return Find<QLabel>(Label)->text(); }
+};

@@ -1,0 +1,69 @@
+// What start-up opens: the file named on the command line, or else the last file
+// when the settings ask for it.
+#include "UiFixture.h"
+
+#include "u_Board.h"
+
+namespace {
+const std::string Glider = "#Tessra 1.0\r\n#L .A$..A$AAA\r\n";
+const std::string Block = "#Tessra 1.0\r\n#L AA$AA\r\n";
+
+bool Warned(const TFakeMessageBoxes& Boxes) {
+    return !Boxes.Shown.empty();
+}
+} // namespace
+
+TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
+    const std::string GliderFile = WriteFile("glider.tvx", Glider);
+    const std::string BlockFile = WriteFile("block.tvx", Block);
+    const std::string Missing = TUiEnvironment::ConfigDir + "/files/missing.tvx";
+    struct TCase {
+        const char* What;
+        std::string Argument, ReloadLast, LastFile;
+        std::string FileName; // after start-up
+        int32_t Population;
+        bool Warning;
+    };
+    const TCase Cases[] = {
+        {"the argument", GliderFile, "1", BlockFile, GliderFile, 5, false},
+        {"the argument within blanks", "  " + GliderFile + " ", "1", BlockFile, GliderFile, 5, false},
+        {"the last file", "", "1", BlockFile, BlockFile, 4, false},
+        {"blanks count as no argument", "   ", "1", BlockFile, BlockFile, 4, false},
+        {"no reload", "", "0", BlockFile, "Noname.tvx", 0, false},
+        {"no last file", "", "1", "Noname.tvx", "Noname.tvx", 0, false},
+        {"the clipboard names no file", "", "1", "Clipboard", "Noname.tvx", 0, false},
+        {"in other letters it is a file name", "", "1", "clipboard", "Noname.tvx", 0, true},
+        {"a missing last file", "", "1", Missing, "Noname.tvx", 0, true},
+        // The board is not the last session's file, so Save must not take its name.
+        {"a missing argument", Missing, "1", BlockFile, "Noname.tvx", 0, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        SetUp();
+        Put("Settings", "ReloadLast", QString::fromStdString(Case.ReloadLast));
+        Put("Settings", "LastFile", QString::fromStdString(Case.LastFile));
+        Start(Case.Argument);
+        EXPECT_EQ(Main->FileName(), Case.FileName);
+        EXPECT_EQ(Board->Population, Case.Population);
+        EXPECT_EQ(Warned(Boxes), Case.Warning);
+        Stop();
+        EXPECT_EQ(Stored("Settings", "LastFile").toStdString(), Case.FileName);
+    }
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeReadStillLetsTheWindowStart) {
+    Put("Settings", "LastFile", QString::fromStdString(WriteFile("block.tvx", Block)));
+    // A folder opens, but reading it fails with the system's error.
+    Start(TUiEnvironment::ConfigDir + "/files");
+    EXPECT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Main->FileName(), "Noname.tvx");
+    EXPECT_TRUE(Main->acceptDrops());
+}
+
+TEST_F(MainWindowTest, FilesCanBeDroppedOnceStarted) {
+    Main = std::make_unique<TfrmMain>();
+    EXPECT_FALSE(Main->acceptDrops());
+    Main.reset();
+    Start();
+    EXPECT_TRUE(Main->acceptDrops());
+}

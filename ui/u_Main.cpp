@@ -1,0 +1,195 @@
+#include "u_Main.h"
+
+#include "MessageBox.h"
+#include "SettingsStore.h"
+#include "XdgFileTypes.h"
+#include "u_About.h"
+#include "u_Application.h"
+#include "u_Board.h"
+#include "u_Globals.h"
+#include "u_Help.h"
+#include "u_Icons.h"
+#include "u_InOut.h"
+#include "u_Life.h"
+#include "u_Selection.h"
+#include "u_Settings.h"
+#include "u_Sounds.h"
+#include "u_Test.h"
+#include "u_Undo.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <cstdlib>
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
+    setObjectName("frmMain");
+    SetMainForm(this);
+    // The controls exist before the engine objects, as the board's construction
+    // already sets the cell size, which the controls and the paint box show.
+    CreateLayout();
+    Engine = std::make_unique<TEngineObjects>([this] {
+        OwnInOut = std::make_unique<TInOut>();
+        InOut = OwnInOut.get();
+    });
+
+    // The shape commands show the board's shape from the start; sizes are shown as the board sets them.
+    CellShapeChanged(Board->GetCellShape());
+    dlgOpen = new QFileDialog(this);
+    dlgOpen->setObjectName("dlgOpen");
+    Sounds = std::make_unique<TSounds>();
+    StartFile = QCoreApplication::arguments().value(1).toStdString();
+    // The recent files are the one setting read before the first activation.
+    MRUFileList.Read(TSettingsStore());
+    // Tests and other runs that must leave the desktop alone switch the file types off.
+    const QByteArray NoFileTypes = qgetenv("TESSRA_NO_FILE_TYPES");
+    if (NoFileTypes.isEmpty() || NoFileTypes == "0") {
+        FileTypes = std::make_unique<TXdgFileTypes>(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), "Tessra");
+        SetFileTypeRegistry(FileTypes.get());
+    }
+}
+
+TfrmMain::~TfrmMain() {
+    SetIsRunning(false);
+    Undo->Clear();
+    WriteSettings();
+    InOut = nullptr;
+    SetMainForm(nullptr);
+    if (FileTypes) SetFileTypeRegistry(nullptr);
+}
+
+// The first activation does the rest of start-up. Without a window manager no
+// activation may come, so the first showing asks for it as well.
+void TfrmMain::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (FirstActivation && !ActivationQueued) {
+        ActivationQueued = true;
+        QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* Event) {
+    SetIsRunning(false);
+    Event->accept();
+    // Closing the main window ends the program, whatever other windows are open.
+    QCoreApplication::quit();
+}
+
+void TfrmMain::Guard(const std::function<void()>& Command) {
+    try {
+        Command();
+    } catch (...) {
+        ShowCaughtError();
+    }
+}
+
+void TfrmMain::SetFileName(const std::string& Name, bool) {
+    CurrentFileName = Name;
+    ShowFormCaption();
+}
+
+void TfrmMain::SetNumMRUFiles(int32_t Value) {
+    NumMRUFiles = Value >= 0 && Value <= 30 ? Value : 15;
+    MRUFileList.SetMaxCount(NumMRUFiles);
+}
+
+void TfrmMain::AddRecentFile(const std::string& Name) {
+    MRUFileList.Add(Name);
+}
+
+void TfrmMain::PlaySoundRes(const std::string& Name) {
+    if (SoundOn) Sounds->Play(Name);
+}
+
+namespace {
+// The user's text editor: $VISUAL, then $EDITOR, each a program with its own arguments.
+QStringList TextEditor() {
+    for (const char* Variable : {"VISUAL", "EDITOR"}) {
+        const QStringList Words = QProcess::splitCommand(qEnvironmentVariable(Variable));
+        if (!Words.isEmpty()) return Words;
+    }
+    return {};
+}
+} // namespace
+
+// The parameters are one argument, never read by a shell.
+void TfrmMain::RunProgram(const std::string& FileName, const std::string& Params, const std::string& Dir,
+                          int32_t) {
+    const QString Argument = QString::fromStdString(Params);
+    QStringList Command;
+    if (QString::fromStdString(FileName).compare("notepad.exe", Qt::CaseInsensitive) == 0) {
+        Command = TextEditor();
+        if (Command.isEmpty()) {
+            // No editor named: the desktop opens the file with the application it has for it.
+            QDesktopServices::openUrl(QUrl::fromLocalFile(Argument));
+            return;
+        }
+    } else {
+        Command << QString::fromStdString(FileName);
+    }
+    if (!Argument.isEmpty()) Command << Argument;
+    const QString Program = Command.takeFirst();
+    QProcess::startDetached(Program, Command, QString::fromStdString(Dir));
+}
+
+// The user's own rules live in the per-user data folder.
+std::string TfrmMain::UserDataDir() const {
+    const QString Dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return Dir.isEmpty() ? std::string() : Dir.toStdString() + "/";
+}
+
+int32_t TfrmMain::BoardWidth() const {
+    return pbBoard->width();
+}
+
+int32_t TfrmMain::BoardHeight() const {
+    return pbBoard->height();
+}
+
+void TfrmMain::cmdExitClick() {
+    SetIsRunning(false);
+    QCoreApplication::quit();
+}
+
+void TfrmMain::cmdSettingsClick() {
+    if (!frmSettings) return;
+    frmSettings->show();
+    frmSettings->raise();
+    frmSettings->activateWindow();
+}
+
+void TfrmMain::ShowSettingsPage(int Page) {
+    if (!frmSettings) return;
+    frmSettings->pgeCtl->setCurrentIndex(Page);
+    cmdSettingsClick();
+}
+
+void TfrmMain::cmdAboutClick() {
+    if (frmAbout) frmAbout->exec();
+}
+
+void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
+
+void TfrmMain::cmdTessraHomepageClick() {
+    QDesktopServices::openUrl(QUrl(HomePageAddress));
+}
+
+void TfrmMain::Test1Click() {
+    if (frmTest) frmTest->Execute();
+}
