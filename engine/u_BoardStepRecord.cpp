@@ -94,15 +94,24 @@ TESSRA_WIDE size_t WideCodes(const TLane* Changed, int32_t K0, int32_t K1, uint1
     return N;
 }
 
-// For each lane listed, the positions of its set bits.
+// For each lane listed, the positions of its set bits, two lanes at a time.
 TESSRA_WIDE size_t WideLaneCodes(const TLane* Changed, const uint16_t* Lanes, size_t Count, uint16_t* Codes) {
-    const __m256i Bits = _mm256_load_si256(reinterpret_cast<const __m256i*>(Positions));
-    size_t N = 0;
-    for (size_t L = 0; L < Count; ++L) {
+    alignas(64) static constexpr uint16_t Twice[32] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                       0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const __m512i Bits = _mm512_load_si512(Twice);
+    size_t N = 0, L = 0;
+    for (; L + 1 < Count; L += 2) {
+        const uint32_t M = Changed[Lanes[L]] | uint32_t{Changed[Lanes[L + 1]]} << 16;
+        const __m512i Base =
+            _mm512_mask_blend_epi16(0xFFFF0000u, _mm512_set1_epi16(static_cast<short>(16 * Lanes[L])),
+                                    _mm512_set1_epi16(static_cast<short>(16 * Lanes[L + 1])));
+        _mm512_storeu_si512(Codes + N, _mm512_maskz_compress_epi16(M, _mm512_add_epi16(Bits, Base)));
+        N += __builtin_popcount(M);
+    }
+    if (L < Count) {
         const uint32_t M = Changed[Lanes[L]];
-        const __m256i Code = _mm256_add_epi16(Bits, _mm256_set1_epi16(static_cast<short>(16 * Lanes[L])));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Codes + N),
-                            _mm256_maskz_compress_epi16(static_cast<__mmask16>(M), Code));
+        const __m512i Code = _mm512_add_epi16(Bits, _mm512_set1_epi16(static_cast<short>(16 * Lanes[L])));
+        _mm512_storeu_si512(Codes + N, _mm512_maskz_compress_epi16(M, Code));
         N += __builtin_popcount(M);
     }
     return N;
