@@ -2,12 +2,11 @@
 // generations with TBoard::Step, optionally painting them, and reports how long they took.
 #include "Canvas.h"
 #include "u_Board.h"
+#include "u_EngineObjects.h"
 #include "u_HeadlessServices.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
-#include "u_Selection.h"
-#include "u_Undo.h"
 
 #include <chrono>
 #include <cstdio>
@@ -119,16 +118,13 @@ TOptions ParseOptions(int Argc, char** Argv) {
     return O;
 }
 
-// The engine objects in the program's order, and what start-up applies from the default
-// settings (the colours those of screens of more than 8 bits).
+// The engine objects in the program's order, the pattern reader among them, and what start-up
+// applies from the default settings (the colours those of screens of more than 8 bits).
 struct TEngine {
     THeadlessServices Main;
     TCanvas Canvas;
-    std::unique_ptr<TLife> OwnLife;
     std::unique_ptr<TInOut> OwnInOut;
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
+    std::unique_ptr<TEngineObjects> Objects;
 
     explicit TEngine(bool Paint) {
         SetMainForm(&Main);
@@ -138,16 +134,10 @@ struct TEngine {
             Main.Width = 1500;
             Main.Height = 1000;
         }
-        OwnLife = std::make_unique<TLife>();
-        Life = OwnLife.get();
-        OwnInOut = std::make_unique<TInOut>();
-        InOut = OwnInOut.get();
-        OwnUndo = std::make_unique<TUndo>();
-        Undo = OwnUndo.get();
-        OwnBoard = std::make_unique<TBoard>();
-        Board = OwnBoard.get();
-        OwnSelection = std::make_unique<TSelection>();
-        Selection = OwnSelection.get();
+        Objects = std::make_unique<TEngineObjects>([this] {
+            OwnInOut = std::make_unique<TInOut>();
+            InOut = OwnInOut.get();
+        });
         BackColor = 0x000000;
         GridColor = 0x000040;
         GridBoldColor = 0x010363;
