@@ -1,11 +1,10 @@
 // The generation step on the largest torus, filled with a random soup.
 #include "u_Board.h"
+#include "u_EngineObjects.h"
 #include "u_HeadlessServices.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
 #include "u_Random.h"
-#include "u_Selection.h"
-#include "u_Undo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,48 +15,48 @@ namespace {
 // The engine objects in the program's order, with a main window that has no window.
 struct TEngine {
     THeadlessServices Main;
-    std::unique_ptr<TLife> OwnLife = std::make_unique<TLife>();
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
+    std::unique_ptr<TEngineObjects> Objects;
 
     TEngine() {
         SetMainForm(&Main);
-        Life = OwnLife.get();
-        OwnUndo = std::make_unique<TUndo>();
-        Undo = OwnUndo.get();
-        OwnBoard = std::make_unique<TBoard>();
-        Board = OwnBoard.get();
-        OwnSelection = std::make_unique<TSelection>();
-        Selection = OwnSelection.get();
+        Objects = std::make_unique<TEngineObjects>();
     }
     ~TEngine() {
-        Selection = nullptr;
-        Board = nullptr;
-        Undo = nullptr;
-        Life = nullptr;
+        Objects.reset();
         SetMainForm(nullptr);
     }
 };
 
-// Life 23/3 with two states on a 1500 x 1500 torus, half of its cells alive at the start.
-void BM_StepSoup1500(benchmark::State& State) {
+// One generation on a 1500 x 1500 torus with two states, a soup of the given density at the
+// start: the game and rule of the run are set before the soup is laid.
+void StepSoup(benchmark::State& State, TGameType Game, const char* Rule, int32_t Percent) {
     TEngine Engine;
     RandSeed = 0;
-    Board->SetMaxColors(2);
+    Life->GameType = Game;
+    Board->SetRuleString(Rule);
+    Board->SetMaxColors(Game == gtGenerations ? Board->MaxColors : 2);
     Board->SetSize(1500);
     Board->Wrap = true;
     for (int32_t X = Board->MinCoord; X <= Board->MaxCoord; ++X)
         for (int32_t Y = Board->MinCoord; Y <= Board->MaxCoord; ++Y)
-            if (Random(2) == 1) Board->SetCell(X, Y, 1);
+            if (Random(100) < Percent) Board->SetCell(X, Y, 1);
+    int64_t Changes = 0;
     for (auto _ : State) {
         Board->Step(false);
-        benchmark::DoNotOptimize(Board->ChangeCount);
+        Changes += Board->ChangeCount;
     }
     State.counters["population"] = Board->Population;
     State.counters["generations"] = CycleNumber;
+    State.counters["changes_per_generation"] =
+        benchmark::Counter(static_cast<double>(Changes) / State.iterations());
 }
 
 } // namespace
 
-BENCHMARK(BM_StepSoup1500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepSoup, Life23_3, gtLife, "23/3", 50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepSoup, Generations345_2_3, gtGenerations, "345/2/3", 30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepSoup, Vote46789, gtVoteForLife, "46789", 50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepSoup, WeightedAsLife, gtWeightedLife, "1,1,1,1,0,1,1,1,1,RS2,RS3,RB3", 50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepSoup, WeightedUnequal, gtWeightedLife, "1,2,1,2,0,2,1,2,1,RS3,RS4,RS5,RB4,RB5", 50)
+    ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "u_Board.h"
 
 #include "MessageBox.h"
+#include "u_BoardStepPlanes.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
 #include "u_Random.h"
@@ -30,8 +31,10 @@ void TBlob::Clear() {
 TBoard::TBoard() {
     // Every block exists from the start, whatever the board size, so sizing never allocates.
     Blocks.reset(new (std::nothrow) TBlob[BlockSpan * BlockSpan]);
-    if (!Blocks) {
-        // Without its blocks the board cannot hold a single cell, so the program cannot go on.
+    if (Blocks) Planes.reset(new (std::nothrow) TStepPlanes);
+    if (!Blocks || !Planes || !Planes->Allocated()) {
+        // Without its blocks and planes the board cannot hold a single cell, so the program
+        // cannot go on.
         ShowMessageBox("Memory low!", "Board initialization error", TMsgIcon::Error, TMsgButtons::Ok);
         std::exit(EXIT_FAILURE);
     }
@@ -99,6 +102,7 @@ void TBoard::SetCell(int32_t X, int32_t Y, TCellState State) {
     const TCellState Old = Cell;
     if (State != Old) {
         Cell = State;
+        Planes->Write(DX, DY, Old, State);
         if (State != 0) ++StateCounts[State];
         if (Old != 0) --StateCounts[Old];
         if (State == 0) {
@@ -161,6 +165,7 @@ void TBoard::ClearCells() {
             TBlob& Blob = Block(BI, BJ);
             if (Blob.Count != 0) Blob.Clear();
         }
+    Planes->Clear();
     Population = 0;
     StateCounts.fill(0);
     if (Selection) Selection->ClearCells();

@@ -58,6 +58,8 @@ constexpr uint16_t vkUp = 38;
 constexpr uint16_t vkRight = 39;
 constexpr uint16_t vkDown = 40;
 
+class TStepPlanes;
+
 class TBoard {
 public:
     // Block indices run from -1 to BlockLimit; -1 and everything above LastBlock stay empty.
@@ -98,7 +100,8 @@ public:
     TBoard(const TBoard&) = delete;
     TBoard& operator=(const TBoard&) = delete;
 
-    // The block at column BI and row BJ, both -1..BlockLimit.
+    // The block at column BI and row BJ, both -1..BlockLimit. Cells are written only through
+    // SetCell and ClearCells, which keep the step's planes in step with the blocks.
     TBlob& Block(int32_t BI, int32_t BJ) { return Blocks[(BI + 1) * BlockSpan + (BJ + 1)]; }
     const TBlob& Block(int32_t BI, int32_t BJ) const { return Blocks[(BI + 1) * BlockSpan + (BJ + 1)]; }
 
@@ -162,9 +165,12 @@ public:
     void SetMaxBestFitCellSize(int32_t Size);
 
 private:
-    std::unique_ptr<TBlob[]> Blocks; // BlockSpan x BlockSpan, column-major
+    std::unique_ptr<TBlob[]> Blocks;     // BlockSpan x BlockSpan, column-major
+    std::unique_ptr<TStepPlanes> Planes; // the cells again, as bit planes for the step
 
     void GrowBoxes(int32_t X, int32_t Y);
+    // The next generation into the change lists; with Apply also written to the lattice.
+    void Generate(bool Apply);
 };
 
 extern TBoard* Board;

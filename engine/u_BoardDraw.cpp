@@ -110,7 +110,8 @@ void TBoard::Redraw(TRedrawFlags Flags) {
         Line(*Canvas, 0, C * ViewRows + 1, C * ViewCols + 1, C * ViewRows + 1);
     }
 
-    if (Flags & rfCells) {
+    // Without a paint box the cells are visited only to rebuild the box around them.
+    if ((Flags & rfCells) && (Canvas || (Flags & rfBounds))) {
         const bool Bounds = Flags & rfBounds;
         if (Bounds) CellBox = {MaxCoord, MaxCoord, MinCoord, MinCoord};
         for (TCellState S = 1; S <= 8; ++S) {

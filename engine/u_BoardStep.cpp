@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "MessageBox.h"
+#include "u_BoardStepGeneration.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
@@ -22,113 +23,6 @@ void SetStepPaintColour(TColor Colour) {
         Canvas->SetBrushColor(Colour);
         Canvas->SetPenColor(Colour);
     }
-}
-
-bool InSet(uint16_t Set, int32_t N) {
-    return ((Set >> N) & 1u) != 0;
-}
-
-// Ageing survivors of Life and of Weighted Life without history climb to M and stay there;
-// a survivor above M drops to M.
-TCellState Aged(TCellState C, int32_t M) {
-    return static_cast<TCellState>(C < M ? C + 1 : M);
-}
-
-// Generations and Weighted Life with history: the next state of a cell that is not born.
-TCellState Faded(TCellState C, bool Survives, int32_t M) {
-    if (C == 1) return Survives ? 1 : (1 < M ? 2 : 0);
-    return static_cast<TCellState>(C < M ? C + 1 : 0);
-}
-
-// The neighbours of window position (X, Y) in the order of TBoard::Weights, the cell itself at wME.
-constexpr int32_t NeighbourDX[WeightCount] = {-1, 0, 1, -1, 0, 1, -1, 0, 1};
-constexpr int32_t NeighbourDY[WeightCount] = {-1, -1, -1, 0, 0, 0, 1, 1, 1};
-
-// Number of the nine cells of the box around (X, Y) for which Counts holds; WithMe includes the cell.
-template <typename TPred> int32_t CountBox(int32_t X, int32_t Y, bool WithMe, TPred Counts) {
-    int32_t N = 0;
-    for (int32_t K = 0; K < WeightCount; ++K)
-        if ((WithMe || K != wME) && Counts(WorkWindow[X + NeighbourDX[K]][Y + NeighbourDY[K]])) ++N;
-    return N;
-}
-
-bool IsLive(uint8_t S) {
-    return S != 0;
-}
-bool IsFiring(uint8_t S) {
-    return S == 1;
-}
-
-TCellState NextLife(const TBoard& B, int32_t X, int32_t Y) {
-    const TCellState C = WorkWindow[X][Y];
-    const int32_t N = CountBox(X, Y, false, IsLive);
-    if (C == 0) return InSet(B.BirthSet, N) ? 1 : 0;
-    return InSet(B.SurviveSet, N) ? Aged(C, B.MaxColors) : 0;
-}
-
-TCellState NextGenerations(const TBoard& B, int32_t X, int32_t Y) {
-    const TCellState C = WorkWindow[X][Y];
-    if (C >= 2) return Faded(C, false, B.MaxColors);
-    const int32_t N = CountBox(X, Y, false, IsFiring);
-    if (C == 0) return InSet(B.BirthSet, N) ? 1 : 0;
-    return Faded(C, InSet(B.SurviveSet, N), B.MaxColors);
-}
-
-// The weighted sum over the nine cells for which Counts holds. Weights are not limited, so the sum
-// is taken wide enough never to overflow; the tables reject whatever lies outside their range.
-template <typename TPred> int32_t WeightedSum(const TBoard& B, int32_t X, int32_t Y, TPred Counts) {
-    int64_t S = 0;
-    for (int32_t K = 0; K < WeightCount; ++K)
-        if (Counts(WorkWindow[X + NeighbourDX[K]][Y + NeighbourDY[K]])) S += B.Weights[K];
-    return static_cast<int32_t>(std::clamp<int64_t>(S, TSumTable::Lowest - 1, TSumTable::Highest + 1));
-}
-
-TCellState NextWeighted(const TBoard& B, int32_t X, int32_t Y) {
-    const TCellState C = WorkWindow[X][Y];
-    if (B.WeightedHistory) {
-        if (C >= 2) return Faded(C, false, B.MaxColors);
-        const int32_t S = WeightedSum(B, X, Y, IsFiring);
-        if (C == 0) return B.BirthSums.Contains(S) ? 1 : 0;
-        return Faded(C, B.SurviveSums.Contains(S), B.MaxColors);
-    }
-    const int32_t S = WeightedSum(B, X, Y, IsLive);
-    if (C == 0) return B.BirthSums.Contains(S) ? 1 : 0;
-    return B.SurviveSums.Contains(S) ? Aged(C, B.MaxColors) : 0;
-}
-
-// A live cell that stays alive keeps whatever state it has.
-TCellState NextVote(const TBoard& B, int32_t X, int32_t Y) {
-    const TCellState C = WorkWindow[X][Y];
-    if (!InSet(B.SurviveSet, CountBox(X, Y, true, IsLive))) return 0;
-    return C == 0 ? 1 : C;
-}
-
-void RecordChange(TBoard& B, int32_t X, int32_t Y, TCellState S) {
-    std::vector<TCellRec>& List = ChangeLists[S];
-    int32_t& Count = ChangeCounts[S];
-    // The list only ever grows, a hundred entries at a time, so steady runs allocate nothing.
-    if (Count == static_cast<int32_t>(List.size())) List.resize(List.size() + 100);
-    List[Count] = {static_cast<int16_t>(X), static_cast<int16_t>(Y), S};
-    ++Count;
-    ++B.ChangeCount;
-}
-
-using TNextState = TCellState (*)(const TBoard&, int32_t, int32_t);
-
-// Evaluates every active block of the range, block column outer, and records the changes.
-// The game's rule is a template argument so that it is inlined into the loop over the cells.
-template <TNextState Next> void ComputeBlocks(TBoard& B, const TRect& Range) {
-    for (int32_t BI = Range.Left; BI <= Range.Right; ++BI)
-        for (int32_t BJ = Range.Top; BJ <= Range.Bottom; ++BJ) {
-            if (!B.BlockIsActive(BI, BJ)) continue;
-            B.LoadWindow(BI, BJ);
-            for (int32_t I = 0; I < 10; ++I)
-                for (int32_t J = 0; J < 10; ++J) {
-                    const TCellState S = Next(B, 1 + I, 1 + J);
-                    if (S != WorkWindow[1 + I][1 + J])
-                        RecordChange(B, B.MinCoord + 10 * BI + I, B.MinCoord + 10 * BJ + J, S);
-                }
-        }
 }
 
 // The neighbour block indices of a block; with wrap the board is a torus, without it the
@@ -153,7 +47,9 @@ TNeighbours NeighbourBlocks(int32_t BI, int32_t BJ, int32_t LastBlock, bool Wrap
 void TBoard::Step(bool Draw) {
     ChangeCount = 0;
     try {
-        ComputeNextGeneration();
+        // The cells are written as the changes are found; the lattice ends as writing the lists
+        // with SetCell, deaths first, would leave it, and painting follows the lists' order.
+        Generate(true);
         if (ChangeCount > 0) {
             ++CycleNumber;
             PatternModified = true;
@@ -163,12 +59,10 @@ void TBoard::Step(bool Draw) {
         for (int32_t S = 0; S <= 8; ++S) {
             if (S > 0 && ChangeCounts[S] == 0) continue;
             SetStepPaintColour(S == 0 ? BackColor : CellColors[std::min(S, MaxColors)]);
+            if (!Draw) continue;
             const TCellState State = static_cast<TCellState>(S);
-            for (int32_t K = 0; K < ChangeCounts[S]; ++K) {
-                const TCellRec& R = ChangeLists[S][K];
-                SetCell(R.x, R.y, State);
-                if (Draw) DrawCell(R.x, R.y, State, false);
-            }
+            for (int32_t K = 0; K < ChangeCounts[S]; ++K)
+                DrawCell(ChangeLists[S][K].x, ChangeLists[S][K].y, State, false);
         }
         UpdateMaxPopulation();
     } catch (const std::bad_alloc&) {
@@ -182,28 +76,15 @@ void TBoard::Step(bool Draw) {
 }
 
 void TBoard::ComputeNextGeneration() {
+    Generate(false);
+}
+
+void TBoard::Generate(bool Apply) {
     ChangeCounts.fill(0);
-    // Only the live region plus one block around it can change (the whole torus with wrap).
-    TRect Range{0, 0, LastBlock, LastBlock};
-    if (!Wrap)
-        Range = {std::max(BlockBox.Left - 1, 0), std::max(BlockBox.Top - 1, 0),
-                 std::min(BlockBox.Right + 1, LastBlock), std::min(BlockBox.Bottom + 1, LastBlock)};
-    switch (Life ? Life->GameType : gtLife) {
-    case gtLife:
-        ComputeBlocks<NextLife>(*this, Range);
-        break;
-    case gtGenerations:
-        ComputeBlocks<NextGenerations>(*this, Range);
-        break;
-    case gtWeightedLife:
-        ComputeBlocks<NextWeighted>(*this, Range);
-        break;
-    case gtVoteForLife:
-        ComputeBlocks<NextVote>(*this, Range);
-        break;
-    default:
-        break; // an unknown game computes nothing
-    }
+    TStepRule Rule;
+    // An unknown game computes nothing.
+    if (CompileStepRule(*this, Life ? Life->GameType : gtLife, Planes->Present, Rule))
+        ComputeGeneration(*this, *Planes, Rule, Apply);
 }
 
 bool TBoard::BlockIsActive(int32_t BI, int32_t BJ) const {

@@ -7,7 +7,10 @@
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -29,30 +32,43 @@ TCellState BlockCell(const TBlob& Blob, int32_t K) {
     return Blob.Cells[K / 10][K % 10];
 }
 
+// The mask of the block's live cells in the layout above; true when they are all in state 1.
+// The 100 cells lie in the block in mask order, and are compared sixteen at a time.
+bool MaskBlock(const TBlob& Blob, uint8_t* Mask) {
+    alignas(16) uint8_t Bytes[112] = {};
+    std::memcpy(Bytes, &Blob.Cells[0][0], BlockCells);
+    const __m128i Zero = _mm_setzero_si128(), One = _mm_set1_epi8(1);
+    __m128i AboveOne = Zero;
+    uint8_t Bits[14];
+    for (int32_t Chunk = 0; Chunk < 7; ++Chunk) {
+        const __m128i V = _mm_load_si128(reinterpret_cast<const __m128i*>(Bytes + 16 * Chunk));
+        const unsigned Live = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(V, Zero)));
+        Bits[2 * Chunk] = static_cast<uint8_t>(Live);
+        Bits[2 * Chunk + 1] = static_cast<uint8_t>(Live >> 8);
+        AboveOne = _mm_or_si128(AboveOne, _mm_cmpgt_epi8(V, One));
+    }
+    std::memcpy(Mask, Bits, MaskBytes);
+    return _mm_movemask_epi8(AboveOne) == 0;
+}
+
 void AppendBlock(TUndoCells& Cells, const TBlob& Blob, int32_t BI, int32_t BJ) {
     const size_t Start = Cells.size();
     Cells.resize(Start + HeaderBytes + MaskBytes, 0);
     Cells[Start] = static_cast<uint8_t>(BI);
     Cells[Start + 1] = static_cast<uint8_t>(BJ);
-    bool AllOnes = true;
-    for (int32_t K = 0; K < BlockCells; ++K) {
-        const TCellState State = BlockCell(Blob, K);
-        if (State == 0) continue;
-        Cells[Start + HeaderBytes + K / 8] |= static_cast<uint8_t>(1u << (K % 8));
-        AllOnes = AllOnes && State == 1;
-    }
-    if (AllOnes) return;
+    if (MaskBlock(Blob, &Cells[Start + HeaderBytes])) return;
     Cells[Start + 2] = HasStates;
-    bool LowHalf = true;
-    for (int32_t K = 0; K < BlockCells; ++K) {
-        const TCellState State = BlockCell(Blob, K);
-        if (State == 0) continue;
-        if (LowHalf)
-            Cells.push_back(State & 0x0F);
-        else
-            Cells.back() |= static_cast<uint8_t>((State & 0x0F) << 4);
-        LowHalf = !LowHalf;
-    }
+    // The states of the live cells in mask order, two to a byte.
+    uint64_t Live[2] = {};
+    std::memcpy(Live, &Cells[Start + HeaderBytes], MaskBytes);
+    uint8_t Packed[BlockCells / 2] = {};
+    size_t N = 0;
+    for (int32_t Half = 0; Half < 2; ++Half)
+        for (uint64_t M = Live[Half]; M != 0; M &= M - 1, ++N) {
+            const TCellState State = BlockCell(Blob, 64 * Half + __builtin_ctzll(M));
+            Packed[N / 2] |= static_cast<uint8_t>((State & 0x0F) << (4 * (N % 2)));
+        }
+    Cells.insert(Cells.end(), Packed, Packed + (N + 1) / 2);
 }
 
 // Calls Visit(X offset, Y offset, State) for every kept cell, in the order kept. An incomplete

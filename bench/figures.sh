@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The workloads of the speed issue side by side with bgolly: the median of five wall times of
+# whole commands (hyperfine), and their ratio. Usage: bench/figures.sh [tessra-bench] [soup folder]
+set -euo pipefail
+BENCH=${1:-build/bench/tessra-bench}
+SOUPS=${2:-/tmp/golly}
+HERE=$(cd "$(dirname "$0")" && pwd)
+[ -f "$SOUPS/soup50.rle" ] || python3 "$HERE/make_soups.py" "$SOUPS"
+[ -f "$SOUPS/gun.rle" ] || python3 "$HERE/make_soups.py" "$SOUPS"
+OUT=$(mktemp -d)
+
+# Median of five wall times of each command; prints the medians and their ratio to the first.
+compare() {
+    local name=$1; shift
+    hyperfine -N -w 1 -r 5 --export-json "$OUT/$name.json" "$@" > /dev/null 2>&1
+    python3 - "$OUT/$name.json" "$name" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+first = results[0]["median"]
+for r in results:
+    print(f"{sys.argv[2]:<14} {r['median']:8.3f} s  x{r['median'] / first:6.2f}  {r['command']}")
+PY
+}
+
+T="--size 1500 --wrap 1 --gens 1000"
+compare life "$BENCH $T $SOUPS/soup50.rle" "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50.rle"
+compare generations "$BENCH $T --game generations --rule 345/2/3 $SOUPS/soup30gen.rle" \
+    "bgolly -a Generations -m 1000 -q -q $SOUPS/soup30gen.rle"
+compare vote "$BENCH $T --game vote --rule 46789 $SOUPS/soup50vote.rle" \
+    "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50vote.rle"
+compare weighted "$BENCH $T $SOUPS/soup50.rle" \
+    "$BENCH $T --game weighted --rule 1,1,1,1,0,1,1,1,1,RS2,RS3,RB3 $SOUPS/soup50.rle"
+compare draw "$BENCH $T $SOUPS/soup50.rle" "$BENCH $T --draw 1 $SOUPS/soup50.rle"
+compare gun "$BENCH --size 1500 --gens 1000 $SOUPS/gun.rle" "$BENCH --size 300 --gens 1000 $SOUPS/gun.rle"
+/usr/bin/time -f "peak memory of workload 1: %M KiB" $BENCH $T $SOUPS/soup50.rle > /dev/null
+rm -rf "$OUT"
