@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdlib>
 #include <emmintrin.h>
+#include <optional>
 
 bool FrameDrawn = false;
 TRect LastFrameRect;
@@ -73,8 +74,10 @@ __m128i LoadLanes(const TLane* Lanes) {
 
 // The cells in state Plane at one pixel a cell, straight from the step's bit planes, ten rows
 // of pixels at a time. No two cells share a pixel at this size, so the pixels are those that
-// DrawCell gives each cell of the blocks of BlockBox. Returns whether any such cell is in view.
-bool PaintPlanePixels(const TBoard& B, TStepPlanes& P, TCanvas& Canvas, int32_t Plane, TColor Color) {
+// DrawCell gives each cell of the blocks of BlockBox. With a Background, every other pixel of
+// the view takes it in the same pass. Returns whether any such cell is in view.
+bool PaintPlanePixels(const TBoard& B, TStepPlanes& P, TCanvas& Canvas, int32_t Plane, TColor Color,
+                      std::optional<TColor> Background) {
     // Column and row of pixel 0, counted from the board's top left corner.
     const int32_t DX0 = B.ViewLeft - B.MinCoord, DY0 = B.ViewTop - B.MinCoord;
     const int32_t Cols = std::min(B.ViewCols, B.MaxCoord - B.ViewLeft + 1);
@@ -82,15 +85,17 @@ bool PaintPlanePixels(const TBoard& B, TStepPlanes& P, TCanvas& Canvas, int32_t 
     if (Cols <= 0 || Rows <= 0) return false;
     const int32_t BI0 = std::max({BlockBox.Left, 0, std::max(DX0, 0) / 10});
     const int32_t BI1 = std::min({BlockBox.Right, B.LastBlock, (DX0 + Cols - 1) / 10});
-    const int32_t BJ0 = std::max({BlockBox.Top, 0, std::max(DY0, 0) / 10});
-    const int32_t BJ1 = std::min({BlockBox.Bottom, B.LastBlock, (DY0 + Rows - 1) / 10});
+    // The block rows of cells, and those of the rows of pixels to paint.
+    const int32_t CellsBJ0 = std::max(BlockBox.Top, 0), CellsBJ1 = std::min(BlockBox.Bottom, B.LastBlock);
+    const int32_t BJ0 = std::max(Background ? 0 : CellsBJ0, std::max(DY0, 0) / 10);
+    const int32_t BJ1 = std::min(Background ? B.LastBlock : CellsBJ1, (DY0 + Rows - 1) / 10);
     constexpr int32_t Words = TStepPlanes::LaneCount / 64 + 2;
     const int32_t UsedWords = (Cols + 63) / 64;
     const uint64_t LastWordMask = Cols % 64 ? (uint64_t{1} << (Cols % 64)) - 1 : ~uint64_t{0};
     bool Any = false;
     for (int32_t BJ = BJ0; BJ <= BJ1; ++BJ) {
         uint64_t Bits[10][Words] = {};
-        for (int32_t BI = BI0; BI <= BI1; ++BI) {
+        for (int32_t BI = BI0; BJ >= CellsBJ0 && BJ <= CellsBJ1 && BI <= BI1; ++BI) {
             // Lane I holds column I of the block, bit J its row J: row J of the block is bit J
             // of each lane, moved to the sign and gathered a byte a lane.
             const TLane* Lanes = P.Strip(Plane, BI) + 10 * BJ;
@@ -118,7 +123,7 @@ bool PaintPlanePixels(const TBoard& B, TStepPlanes& P, TCanvas& Canvas, int32_t 
             Bits[J][UsedWords - 1] &= LastWordMask;
             for (int32_t K = 0; K < UsedWords && !Any; ++K)
                 Any = Bits[J][K] != 0;
-            Canvas.SetRowPixels(0, PY, Bits[J], Cols, Color);
+            Canvas.SetRowPixels(0, PY, Bits[J], Cols, Color, Background);
         }
     }
     return Any;
@@ -203,10 +208,23 @@ void TBoard::Redraw(TRedrawFlags Flags) {
     SetViewOrigin({ViewLeft, ViewTop});
 
     TCanvas* Canvas = MainForm().BoardCanvas();
+    TCellState FirstState = 0;
+    for (TCellState S = 8; S >= 1; --S)
+        if (StateCounts[S] > 0) FirstState = S;
+    // At one pixel a cell in copy mode, the pixels of the view take their background in the same
+    // pass as the cells of the first state, each written once; the paint box's rest takes it here.
+    // No grid line is drawn at this size, and the edge lines lie outside the view.
+    const bool RowsWithBackground = Canvas && (Flags & rfCells) && CellSize == 1 && FirstState != 0 &&
+                                    ViewCols > 0 && ViewRows > 0 && Canvas->PenMode() == TPenMode::Copy;
     if (Canvas) {
-        const int32_t C = CellSize;
+        const int32_t C = CellSize, W = MainForm().BoardWidth(), H = MainForm().BoardHeight();
         SetColors(*Canvas, BackColor);
-        Canvas->Rectangle(0, 0, MainForm().BoardWidth(), MainForm().BoardHeight());
+        if (RowsWithBackground) {
+            Canvas->Rectangle(ViewCols, 0, W, ViewRows);
+            Canvas->Rectangle(0, ViewRows, W, H);
+        } else {
+            Canvas->Rectangle(0, 0, W, H);
+        }
         if (ShowGrid) {
             if (C > 3) {
                 Canvas->SetPenColor(GridColor);
@@ -229,8 +247,11 @@ void TBoard::Redraw(TRedrawFlags Flags) {
             SetColors(*Canvas, CellColors[S]);
             const TColor Color = StateColor(*this, S);
             if (CellSize == 1) {
+                const auto Background =
+                    RowsWithBackground && S == FirstState ? std::optional<TColor>(BackColor) : std::nullopt;
                 // What the cell by cell pass leaves set: the colour of the last cell in view.
-                if (PaintPlanePixels(*this, *Planes, *Canvas, S, Color)) SetColors(*Canvas, Color);
+                if (PaintPlanePixels(*this, *Planes, *Canvas, S, Color, Background))
+                    SetColors(*Canvas, Color);
                 continue;
             }
             for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)

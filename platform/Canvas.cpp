@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 // A box with its corners in order; right and bottom are exclusive.
@@ -82,11 +83,20 @@ void TCanvas::Span(int64_t Y, int64_t X1, int64_t X2, uint32_t Value) {
     GrowDirty(static_cast<int32_t>(X1), static_cast<int32_t>(Y), static_cast<int32_t>(X2),
               static_cast<int32_t>(Y + 1));
     uint32_t* Row = Pixels.data() + static_cast<size_t>(Y) * W;
-    if (Mode == TPenMode::Xor)
-        for (int64_t X = X1; X < X2; ++X)
-            Row[X] ^= Value;
-    else
-        std::fill(Row + X1, Row + X2, Value | Opaque);
+    // Eight pixels a step: a background of a whole paint box is millions of them.
+    const bool Xor = Mode == TPenMode::Xor;
+    const TEight Put = TEight{} + (Xor ? Value : Value | Opaque);
+    int64_t X = X1;
+    for (; X + 8 <= X2; X += 8) {
+        TEight Pixel = Put;
+        if (Xor) {
+            std::memcpy(&Pixel, Row + X, sizeof Pixel);
+            Pixel ^= Put;
+        }
+        std::memcpy(Row + X, &Pixel, sizeof Pixel);
+    }
+    for (; X < X2; ++X)
+        Row[X] = Xor ? Row[X] ^ Value : Value | Opaque;
 }
 
 void TCanvas::GrowDirty(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
@@ -96,33 +106,46 @@ void TCanvas::GrowDirty(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     Dirty.Y2 = std::max(Dirty.Y2, Y2);
 }
 
-void TCanvas::SetRowPixels(int32_t X, int32_t Y, const uint64_t* Bits, int32_t Count, uint32_t Color) {
+void TCanvas::SetRowPixels(int32_t X, int32_t Y, const uint64_t* Bits, int32_t Count, uint32_t Color,
+                           std::optional<uint32_t> Background) {
     if (Y < 0 || Y >= H) return;
-    // Only the set bits whose pixels lie in the buffer are written, and they bound the dirt.
+    // Only the pixels in the buffer are written; without a background, only those of set bits,
+    // which then bound the dirt.
     const int64_t K0 = std::max<int64_t>(0, -static_cast<int64_t>(X));
     const int64_t K1 = std::min<int64_t>(Count, static_cast<int64_t>(W) - X);
-    const int64_t First = FirstSetBit(Bits, K0, K1);
+    const bool Both = Background.has_value();
+    const int64_t First = Both ? K0 : FirstSetBit(Bits, K0, K1);
     if (First >= K1) return;
-    const int64_t End = LastSetBit(Bits, First, K1) + 1;
+    const int64_t End = Both ? K1 : LastSetBit(Bits, First, K1) + 1;
     GrowDirty(static_cast<int32_t>(X + First), Y, static_cast<int32_t>(X + End), Y + 1);
 
-    // Copy mode keeps nothing of the old pixel and writes the opaque colour; XOR keeps it all.
+    // Copy mode keeps nothing of a pixel written and puts the opaque colour; XOR keeps it all.
     const bool Xor = Mode == TPenMode::Xor;
-    const uint32_t Keep = Xor ? ~0u : 0u, Value = Xor ? Rgb(Color) : Rgb(Color) | Opaque;
+    const uint32_t Keep = Xor ? ~0u : 0u;
+    const uint32_t On = Xor ? Rgb(Color) : Rgb(Color) | Opaque;
+    const uint32_t Off = !Both ? 0u : Xor ? Rgb(*Background) : Rgb(*Background) | Opaque;
     uint32_t* const Row = Pixels.data() + static_cast<size_t>(Y) * W + X;
     auto One = [&](int64_t K) {
-        if ((Bits[K >> 6] >> (K & 63)) & 1) Row[K] = (Row[K] & Keep) ^ Value;
+        if ((Bits[K >> 6] >> (K & 63)) & 1)
+            Row[K] = (Row[K] & Keep) ^ On;
+        else if (Both)
+            Row[K] = (Row[K] & Keep) ^ Off;
     };
     int64_t K = First;
     for (; K < End && (K & 7) != 0; ++K)
         One(K);
     for (; K + 8 <= End; K += 8) {
         const uint32_t Byte = (Bits[K >> 6] >> (K & 63)) & 0xFF;
-        if (Byte == 0) continue;
-        TEight Mask, Pixel;
+        if (Byte == 0 && !Both) continue;
+        TEight Mask;
         std::memcpy(&Mask, ByteMasks[Byte].data(), sizeof Mask);
-        std::memcpy(&Pixel, Row + K, sizeof Pixel);
-        Pixel = (Pixel & (Keep | ~Mask)) ^ (Mask & Value);
+        TEight Pixel = (Mask & On) | (~Mask & Off);
+        if (Xor || !Both) {
+            // Pixels of clear bits keep what they have unless there is a background.
+            TEight Old;
+            std::memcpy(&Old, Row + K, sizeof Old);
+            Pixel ^= Old & (Both ? TEight{} + Keep : Keep | ~Mask);
+        }
         std::memcpy(Row + K, &Pixel, sizeof Pixel);
     }
     for (; K < End; ++K)

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class TPenMode : uint8_t { Copy, Xor };
@@ -59,9 +60,11 @@ class TCanvas {
     void SetPixel(int32_t X, int32_t Y, uint32_t Color) { Span(Y, X, X + 1, Rgb(Color)); }
     uint32_t Pixel(int32_t X, int32_t Y) const;
     // Pixels X .. X+Count-1 of row Y, pixel X+K by bit K % 64 of Bits[K / 64]: those whose bit
-    // is set are combined with Color by the pen mode, the others are left as they are. A whole
-    // board at one pixel a cell is painted a row at a time this way.
-    void SetRowPixels(int32_t X, int32_t Y, const uint64_t* Bits, int32_t Count, uint32_t Color);
+    // is set are combined with Color by the pen mode, the others with Background, or left as
+    // they are when there is none. A whole board at one pixel a cell is painted a row at a time
+    // this way.
+    void SetRowPixels(int32_t X, int32_t Y, const uint64_t* Bits, int32_t Count, uint32_t Color,
+                      std::optional<uint32_t> Background = std::nullopt);
 
     // The box of pixels written since the last call (right and bottom exclusive; empty
     // when nothing was written), so that the window repaints only what changed.

@@ -371,42 +371,53 @@ TEST_F(DrawFixture, AtOnePixelACellARedrawIsDrawCellForEveryCell) {
         {"paint box past the canvas", 90, 60, -45, -30, 50},
         {"view past the board", 60, 60, Max + 3, 0, 0},
     };
+    auto CheckEveryCase = [&](const char* What) {
+        TRect Expected{Max, Max, Min, Min};
+        for (const TCellRec& R : LiveCells())
+            Expected = {std::min<int32_t>(Expected.Left, R.x), std::min<int32_t>(Expected.Top, R.y),
+                        std::max<int32_t>(Expected.Right, R.x), std::max<int32_t>(Expected.Bottom, R.y)};
+        for (const Case& K : Cases) {
+            const std::string Name = std::string(What) + ", " + K.Name;
+            Window(K.W, K.H, 1, K.Left, K.Top);
+            Main.Width = K.W + K.BoxWider;
+            // A picture that the redraw must cover wholly.
+            Canvas.SetBrushColor(0x00ABCDEF);
+            Canvas.SetPenColor(0x00ABCDEF);
+            Canvas.Rectangle(0, 0, K.W, K.H);
+            CellBox = {};
+            // Without a selection, which sets colours of its own last, the cells' colours stay set.
+            TSelection* const Kept = Selection;
+            Selection = nullptr;
+            Board->Redraw(rfAll);
+            Selection = Kept;
+            const std::vector<uint32_t> Fast = Pixels(Canvas);
+            EXPECT_EQ(CellBox, Expected) << Name;
+            const TColor Brush = Canvas.BrushColor(), Pen = Canvas.PenColor();
+
+            Selection = nullptr;
+            Board->Redraw(rfView);
+            Selection = Kept;
+            for (TCellState S = 1; S <= 8; ++S) {
+                if (Board->StateCounts[S] == 0) continue;
+                Canvas.SetBrushColor(CellColors[S]);
+                Canvas.SetPenColor(CellColors[S]);
+                for (int32_t X = Min; X <= Max; ++X)
+                    for (int32_t Y = Min; Y <= Max; ++Y)
+                        if (Board->GetCell(X, Y) == S) Board->DrawCell(X, Y, S, true);
+            }
+            EXPECT_EQ(Fast, Pixels(Canvas)) << Name;
+            EXPECT_EQ(Brush, Canvas.BrushColor()) << Name;
+            EXPECT_EQ(Pen, Canvas.PenColor()) << Name;
+        }
+    };
     Board->SetMaxColors(3);
+    CheckEveryCase("empty");
+    Place({{-30, -20}, {-29, -20}, {Max, Max}}, 2);
+    CheckEveryCase("a few cells");
     for (int32_t X = Min; X <= Max; ++X)
         for (int32_t Y = Min; Y <= Max; ++Y)
             if (Random(5) == 0) Board->SetCell(X, Y, static_cast<TCellState>(1 + Random(5)));
-    TRect Expected{Max, Max, Min, Min};
-    for (const TCellRec& R : LiveCells())
-        Expected = {std::min<int32_t>(Expected.Left, R.x), std::min<int32_t>(Expected.Top, R.y),
-                    std::max<int32_t>(Expected.Right, R.x), std::max<int32_t>(Expected.Bottom, R.y)};
-    for (const Case& K : Cases) {
-        Window(K.W, K.H, 1, K.Left, K.Top);
-        Main.Width = K.W + K.BoxWider;
-        CellBox = {};
-        // Without a selection, which sets colours of its own last, the cells' colours stay set.
-        TSelection* const Kept = Selection;
-        Selection = nullptr;
-        Board->Redraw(rfAll);
-        Selection = Kept;
-        const std::vector<uint32_t> Fast = Pixels(Canvas);
-        EXPECT_EQ(CellBox, Expected) << K.Name;
-        const TColor Brush = Canvas.BrushColor(), Pen = Canvas.PenColor();
-
-        Selection = nullptr;
-        Board->Redraw(rfView);
-        Selection = Kept;
-        for (TCellState S = 1; S <= 8; ++S) {
-            if (Board->StateCounts[S] == 0) continue;
-            Canvas.SetBrushColor(CellColors[S]);
-            Canvas.SetPenColor(CellColors[S]);
-            for (int32_t X = Min; X <= Max; ++X)
-                for (int32_t Y = Min; Y <= Max; ++Y)
-                    if (Board->GetCell(X, Y) == S) Board->DrawCell(X, Y, S, true);
-        }
-        EXPECT_EQ(Fast, Pixels(Canvas)) << K.Name;
-        EXPECT_EQ(Brush, Canvas.BrushColor()) << K.Name;
-        EXPECT_EQ(Pen, Canvas.PenColor()) << K.Name;
-    }
+    CheckEveryCase("soup");
 
     // A generation: only the changed cells in view are painted, and the dirty box is theirs.
     Window(201, 77, 1, -37, -23);

@@ -320,28 +320,36 @@ bool BitOf(const TBatchCase& K, int32_t I) {
 }
 } // namespace
 
-TEST(Canvas, RowPixelsAreSetPixelForEachSetBit) {
+TEST(Canvas, RowPixelsAreSetPixelForEachBit) {
     for (const TBatchCase& K : BatchCases)
-        for (TPenMode Mode : {TPenMode::Copy, TPenMode::Xor}) {
-            TCanvas Fast = Blank(23, 7), Slow = Blank(23, 7);
-            PaintNoise(Fast);
-            PaintNoise(Slow);
-            Fast.TakeDirty();
-            Slow.TakeDirty();
-            Fast.SetPenMode(Mode);
-            Slow.SetPenMode(Mode);
-            Fast.SetRowPixels(K.X, K.Y, K.Bits, K.Count, 0x00C0FFEE);
-            for (int32_t I = 0; I < K.Count; ++I)
-                if (BitOf(K, I)) Slow.SetPixel(K.X + I, K.Y, 0x00C0FFEE);
-            EXPECT_EQ(Copy(Fast), Copy(Slow)) << K.Name;
-            const TCanvas::TDirtyBox A = Fast.TakeDirty(), B = Slow.TakeDirty();
-            EXPECT_EQ(A.Empty(), B.Empty()) << K.Name;
-            if (!B.Empty()) {
-                EXPECT_EQ(std::vector<int32_t>({A.X1, A.Y1, A.X2, A.Y2}),
-                          std::vector<int32_t>({B.X1, B.Y1, B.X2, B.Y2}))
-                    << K.Name;
+        for (TPenMode Mode : {TPenMode::Copy, TPenMode::Xor})
+            for (bool WithBackground : {false, true}) {
+                TCanvas Fast = Blank(23, 7), Slow = Blank(23, 7);
+                PaintNoise(Fast);
+                PaintNoise(Slow);
+                Fast.TakeDirty();
+                Slow.TakeDirty();
+                Fast.SetPenMode(Mode);
+                Slow.SetPenMode(Mode);
+                const std::string Name = std::string(K.Name) + (WithBackground ? " with background" : "");
+                if (WithBackground)
+                    Fast.SetRowPixels(K.X, K.Y, K.Bits, K.Count, 0x00C0FFEE, 0x00BADBAD);
+                else
+                    Fast.SetRowPixels(K.X, K.Y, K.Bits, K.Count, 0x00C0FFEE);
+                for (int32_t I = 0; I < K.Count; ++I)
+                    if (BitOf(K, I))
+                        Slow.SetPixel(K.X + I, K.Y, 0x00C0FFEE);
+                    else if (WithBackground)
+                        Slow.SetPixel(K.X + I, K.Y, 0x00BADBAD);
+                EXPECT_EQ(Copy(Fast), Copy(Slow)) << Name;
+                const TCanvas::TDirtyBox A = Fast.TakeDirty(), B = Slow.TakeDirty();
+                EXPECT_EQ(A.Empty(), B.Empty()) << Name;
+                if (!B.Empty()) {
+                    EXPECT_EQ(std::vector<int32_t>({A.X1, A.Y1, A.X2, A.Y2}),
+                              std::vector<int32_t>({B.X1, B.Y1, B.X2, B.Y2}))
+                        << Name;
+                }
             }
-        }
 }
 
 TEST(Canvas, APixelBatchIsSetPixelForEachPixelInItsClipBox) {
