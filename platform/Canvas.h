@@ -111,7 +111,11 @@ class TPixelBatch {
           Top(Top), ClipWidth(static_cast<uint64_t>(std::clamp(Width, 0, Canvas.W))),
           ClipHeight(static_cast<uint64_t>(std::clamp(Height, 0, Canvas.H))),
           Xor(Canvas.Mode == TPenMode::Xor),
-          Value(Xor ? TCanvas::Rgb(Color) : TCanvas::Rgb(Color) | TCanvas::Opaque) {}
+          Value(Xor ? TCanvas::Rgb(Color) : TCanvas::Rgb(Color) | TCanvas::Opaque),
+          // A dirty box that holds the clip box already cannot grow: no need to follow the pixels.
+          Track(Canvas.Dirty.X1 > 0 || Canvas.Dirty.Y1 > 0 ||
+                static_cast<uint64_t>(Canvas.Dirty.X2) < ClipWidth ||
+                static_cast<uint64_t>(Canvas.Dirty.Y2) < ClipHeight) {}
     ~TPixelBatch() {
         if (X1 <= X2)
             Canvas.GrowDirty(static_cast<int32_t>(X1), static_cast<int32_t>(Y1), static_cast<int32_t>(X2 + 1),
@@ -129,6 +133,7 @@ class TPixelBatch {
             P ^= static_cast<uint32_t>(Value);
         else
             P = static_cast<uint32_t>(Value);
+        if (!Track) return;
         X1 = PX < X1 ? PX : X1;
         X2 = PX > X2 ? PX : X2;
         Y1 = PY < Y1 ? PY : Y1;
@@ -145,5 +150,6 @@ class TPixelBatch {
     uint64_t ClipWidth, ClipHeight;
     bool Xor;
     uint64_t Value; // the opaque colour in copy mode, the bits to flip in XOR mode
+    bool Track;
     uint64_t X1 = UINT64_MAX, Y1 = UINT64_MAX, X2 = 0, Y2 = 0; // inclusive; empty while X1 > X2
 };

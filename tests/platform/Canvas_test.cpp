@@ -318,19 +318,29 @@ const TBatchCase BatchCases[] = {
 bool BitOf(const TBatchCase& K, int32_t I) {
     return (K.Bits[I / 64] >> (I % 64)) & 1;
 }
+
+// The same noisy picture twice, in one pen mode and with nothing dirty yet: one canvas for the
+// batch path, one for SetPixel.
+void NoisyTwins(TCanvas& Fast, TCanvas& Slow, int32_t W, int32_t H, TPenMode Mode) {
+    for (TCanvas* C : {&Fast, &Slow}) {
+        *C = Blank(W, H);
+        PaintNoise(*C);
+        C->TakeDirty();
+        C->SetPenMode(Mode);
+    }
+}
+
+std::vector<int32_t> Corners(const TCanvas::TDirtyBox& B) {
+    return {B.X1, B.Y1, B.X2, B.Y2};
+}
 } // namespace
 
 TEST(Canvas, RowPixelsAreSetPixelForEachBit) {
     for (const TBatchCase& K : BatchCases)
         for (TPenMode Mode : {TPenMode::Copy, TPenMode::Xor})
             for (bool WithBackground : {false, true}) {
-                TCanvas Fast = Blank(23, 7), Slow = Blank(23, 7);
-                PaintNoise(Fast);
-                PaintNoise(Slow);
-                Fast.TakeDirty();
-                Slow.TakeDirty();
-                Fast.SetPenMode(Mode);
-                Slow.SetPenMode(Mode);
+                TCanvas Fast, Slow;
+                NoisyTwins(Fast, Slow, 23, 7, Mode);
                 const std::string Name = std::string(K.Name) + (WithBackground ? " with background" : "");
                 if (WithBackground)
                     Fast.SetRowPixels(K.X, K.Y, K.Bits, K.Count, 0x00C0FFEE, 0x00BADBAD);
@@ -345,9 +355,7 @@ TEST(Canvas, RowPixelsAreSetPixelForEachBit) {
                 const TCanvas::TDirtyBox A = Fast.TakeDirty(), B = Slow.TakeDirty();
                 EXPECT_EQ(A.Empty(), B.Empty()) << Name;
                 if (!B.Empty()) {
-                    EXPECT_EQ(std::vector<int32_t>({A.X1, A.Y1, A.X2, A.Y2}),
-                              std::vector<int32_t>({B.X1, B.Y1, B.X2, B.Y2}))
-                        << Name;
+                    EXPECT_EQ(Corners(A), Corners(B)) << Name;
                 }
             }
 }
@@ -358,13 +366,8 @@ TEST(Canvas, APixelBatchIsSetPixelForEachPixelInItsClipBox) {
                                                              {0, 1},  {14, 4}, {30, 3}, {1, 9},  {-4, 7}};
     auto InClip = [](int32_t PX, int32_t PY) { return PX >= 0 && PX < 15 && PY >= 0 && PY < 5; };
     for (TPenMode Mode : {TPenMode::Copy, TPenMode::Xor}) {
-        TCanvas Fast = Blank(17, 6), Slow = Blank(17, 6);
-        PaintNoise(Fast);
-        PaintNoise(Slow);
-        Fast.TakeDirty();
-        Slow.TakeDirty();
-        Fast.SetPenMode(Mode);
-        Slow.SetPenMode(Mode);
+        TCanvas Fast, Slow;
+        NoisyTwins(Fast, Slow, 17, 6, Mode);
         {
             TPixelBatch Batch(Fast, 0x00123456, -4, 2, 15, 5);
             for (const auto& [X, Y] : Points)
@@ -374,10 +377,25 @@ TEST(Canvas, APixelBatchIsSetPixelForEachPixelInItsClipBox) {
         for (const auto& [X, Y] : Points)
             if (InClip(X + 4, Y - 2)) Slow.SetPixel(X + 4, Y - 2, 0x00123456);
         EXPECT_EQ(Copy(Fast), Copy(Slow));
-        const TCanvas::TDirtyBox A = Fast.TakeDirty(), B = Slow.TakeDirty();
-        EXPECT_EQ(std::vector<int32_t>({A.X1, A.Y1, A.X2, A.Y2}),
-                  std::vector<int32_t>({B.X1, B.Y1, B.X2, B.Y2}));
+        EXPECT_EQ(Corners(Fast.TakeDirty()), Corners(Slow.TakeDirty()));
     }
+    // A dirty box that holds the clip box already stays as it is.
+    TCanvas Fast, Slow;
+    NoisyTwins(Fast, Slow, 17, 6, TPenMode::Copy);
+    Fast.SetPixel(0, 0, 0x00123456);
+    Fast.SetPixel(16, 5, 0x00123456);
+    {
+        TPixelBatch Batch(Fast, 0x00123456, -4, 2, 15, 5);
+        for (const auto& [X, Y] : Points)
+            Batch.Put(X, Y);
+    }
+    EXPECT_EQ(Corners(Fast.TakeDirty()), std::vector<int32_t>({0, 0, 17, 6}));
+    Slow.SetPixel(0, 0, 0x00123456);
+    Slow.SetPixel(16, 5, 0x00123456);
+    for (const auto& [X, Y] : Points)
+        if (InClip(X + 4, Y - 2)) Slow.SetPixel(X + 4, Y - 2, 0x00123456);
+    EXPECT_EQ(Copy(Fast), Copy(Slow));
+
     TCanvas Small = Blank(3, 3);
     {
         TPixelBatch Batch(Small, 0x00123456); // the whole canvas, no origin
