@@ -1,9 +1,6 @@
 // tessra-bench: the engine without a window. Opens a pattern as the program opens a file, runs
 // generations with TBoard::Step, optionally painting them, and reports how long they took.
-#include "Canvas.h"
-#include "u_Board.h"
-#include "u_EngineObjects.h"
-#include "u_HeadlessServices.h"
+#include "BenchSupport.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -118,50 +115,38 @@ TOptions ParseOptions(int Argc, char** Argv) {
     return O;
 }
 
-// The engine objects in the program's order, the pattern reader among them, and what start-up
-// applies from the default settings (the colours those of screens of more than 8 bits).
-struct TEngine {
-    THeadlessServices Main;
-    TCanvas Canvas;
-    std::unique_ptr<TInOut> OwnInOut;
-    std::unique_ptr<TEngineObjects> Objects;
-
-    explicit TEngine(bool Paint) {
-        SetMainForm(&Main);
-        if (Paint) {
-            Canvas.Resize(1500, 1000);
-            Main.Canvas = &Canvas;
-            Main.Width = 1500;
-            Main.Height = 1000;
-        }
-        Objects = std::make_unique<TEngineObjects>([this] {
-            OwnInOut = std::make_unique<TInOut>();
-            InOut = OwnInOut.get();
-        });
-        BackColor = 0x000000;
-        GridColor = 0x000040;
-        GridBoldColor = 0x010363;
-        const TColor Cells[8] = {0x00FFFF, 0x00DBFF, 0x00B7FF, 0x0093FF,
-                                 0x006FFF, 0x004BFF, 0x0027FF, 0x0000FF};
-        for (int32_t S = 1; S <= 8; ++S)
-            CellColors[S] = Cells[S - 1];
-        Board->ShowGrid = true;
-        Board->ShowBoldLines = true;
-        Board->BoldLinesStep = 5;
-        Board->SetCellShape(1, false);
-        Board->SetMaxColors(2);
-        Board->SetMaxBestFitCellSize(11);
-        OpenAction = 1;
-        RndFillClears = true;
-        MakeBAK = true;
-    }
-};
+// What start-up applies from the default settings (the colours those of screens of more than
+// 8 bits).
+void ApplyStartSettings() {
+    BackColor = 0x000000;
+    GridColor = 0x000040;
+    GridBoldColor = 0x010363;
+    const TColor Cells[8] = {0x00FFFF, 0x00DBFF, 0x00B7FF, 0x0093FF, 0x006FFF, 0x004BFF, 0x0027FF, 0x0000FF};
+    for (int32_t S = 1; S <= 8; ++S)
+        CellColors[S] = Cells[S - 1];
+    Board->ShowGrid = true;
+    Board->ShowBoldLines = true;
+    Board->BoldLinesStep = 5;
+    Board->SetCellShape(1, false);
+    Board->SetMaxColors(2);
+    Board->SetMaxBestFitCellSize(11);
+    OpenAction = 1;
+    RndFillClears = true;
+    MakeBAK = true;
+}
 
 } // namespace
 
 int main(int Argc, char** Argv) {
     const TOptions O = ParseOptions(Argc, Argv);
-    TEngine Engine(O.DrawCellSize > 0);
+    // The engine objects in the program's order, the pattern reader among them.
+    std::unique_ptr<TInOut> OwnInOut;
+    TBenchEngine Engine([&OwnInOut] {
+        OwnInOut = std::make_unique<TInOut>();
+        InOut = OwnInOut.get();
+    });
+    if (O.DrawCellSize > 0) Engine.ShowBoard(1500, 1000);
+    ApplyStartSettings();
     try {
         Board->SetSize(O.Size);
         std::error_code Error;

@@ -1,62 +1,26 @@
 // The selection on a whole 1500 x 1500 board: lift, invert, move and drop, and the
 // look-ups the clipboard writers make, with and without a board view to draw on.
-#include "Canvas.h"
-#include "u_Board.h"
-#include "u_HeadlessServices.h"
-#include "u_Life.h"
-#include "u_MainGlobals.h"
-#include "u_Random.h"
+#include "BenchSupport.h"
 #include "u_Selection.h"
-#include "u_Undo.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr int32_t Side = 1500;
 
-// The engine's globals, made in the program's order, on a full-size board with half its
-// cells live; with a view, most of the board is shown at one pixel a cell.
-class TEngine {
+// The engine on a full-size board with half its cells live; with a view, most of the board is
+// shown at one pixel a cell.
+class TEngine : public TBenchEngine {
   public:
-    THeadlessServices Main;
-    TCanvas Canvas;
-    std::unique_ptr<TLife> OwnLife = std::make_unique<TLife>();
-    std::unique_ptr<TUndo> OwnUndo;
-    std::unique_ptr<TBoard> OwnBoard;
-    std::unique_ptr<TSelection> OwnSelection;
-
     explicit TEngine(bool WithView) {
-        SetMainForm(&Main);
-        Life = OwnLife.get();
-        OwnUndo = std::make_unique<TUndo>();
-        Undo = OwnUndo.get();
-        OwnBoard = std::make_unique<TBoard>();
-        Board = OwnBoard.get();
-        OwnSelection = std::make_unique<TSelection>();
-        Selection = OwnSelection.get();
         Board->SetSize(Side);
-        RandSeed = 0;
-        for (int32_t X = Board->MinCoord; X <= Board->MaxCoord; ++X)
-            for (int32_t Y = Board->MinCoord; Y <= Board->MaxCoord; ++Y)
-                if (Random(2)) Board->SetCell(X, Y, 1);
+        FillSoup(50);
         if (WithView) {
-            Canvas.Resize(1200, 900);
-            Main.Canvas = &Canvas;
-            Main.Width = Canvas.Width();
-            Main.Height = Canvas.Height();
+            ShowBoard(1200, 900);
             Board->SetCellSize(1);
             Board->Redraw(rfAll);
         }
-    }
-    ~TEngine() {
-        Selection = nullptr;
-        Board = nullptr;
-        Undo = nullptr;
-        Life = nullptr;
-        SetMainForm(nullptr);
     }
     TRect Whole() const { return {Board->MinCoord, Board->MinCoord, Board->MaxCoord, Board->MaxCoord}; }
 };

@@ -1,45 +1,22 @@
 // The generation step on the largest torus, filled with a random soup.
-#include "u_Board.h"
-#include "u_EngineObjects.h"
-#include "u_HeadlessServices.h"
+#include "BenchSupport.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
-#include "u_Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-// The engine objects in the program's order, with a main window that has no window.
-struct TEngine {
-    THeadlessServices Main;
-    std::unique_ptr<TEngineObjects> Objects;
-
-    TEngine() {
-        SetMainForm(&Main);
-        Objects = std::make_unique<TEngineObjects>();
-    }
-    ~TEngine() {
-        Objects.reset();
-        SetMainForm(nullptr);
-    }
-};
 
 // One generation on a 1500 x 1500 torus with two states, a soup of the given density at the
 // start: the game and rule of the run are set before the soup is laid.
 void StepSoup(benchmark::State& State, TGameType Game, const char* Rule, int32_t Percent) {
-    TEngine Engine;
-    RandSeed = 0;
+    TBenchEngine Engine;
     Life->GameType = Game;
     Board->SetRuleString(Rule);
     Board->SetMaxColors(Game == gtGenerations ? Board->MaxColors : 2);
     Board->SetSize(1500);
     Board->Wrap = true;
-    for (int32_t X = Board->MinCoord; X <= Board->MaxCoord; ++X)
-        for (int32_t Y = Board->MinCoord; Y <= Board->MaxCoord; ++Y)
-            if (Random(100) < Percent) Board->SetCell(X, Y, 1);
+    FillSoup(Percent);
     int64_t Changes = 0;
     for (auto _ : State) {
         Board->Step(false);

@@ -1,14 +1,11 @@
 // Generations per second that the main window shows while a soup runs at speed 0,
 // beside the same generations computed and drawn on a canvas of the same size with
 // no window. Run it on a display (xvfb-run works): tessra_window_speed [generations]
-#include "Canvas.h"
+#include "BenchSupport.h"
 #include "VerView.h"
 #include "u_Application.h"
-#include "u_Board.h"
-#include "u_HeadlessServices.h"
 #include "u_Main.h"
 #include "u_MainGlobals.h"
-#include "u_Random.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -35,13 +32,10 @@ struct TPaintCounter : QObject {
 // Life 23/3 with two states on a 1500 x 1500 torus, half of its cells alive, at cell size 1.
 void Soup() {
     Board->Clear(false);
-    RandSeed = 0;
     Board->SetMaxColors(2);
     Board->SetSize(1500);
     Board->Wrap = true;
-    for (int32_t X = Board->MinCoord; X <= Board->MaxCoord; ++X)
-        for (int32_t Y = Board->MinCoord; Y <= Board->MaxCoord; ++Y)
-            if (Random(2) == 1) Board->SetCell(X, Y, 1);
+    FillSoup(50);
     Board->SetCellSize(1);
     Board->CenterViewOn(0, 0, false);
     Board->Redraw(rfAll);
@@ -86,10 +80,8 @@ void Measure(int32_t Generations) {
 
     // The same generations drawn on a canvas of the paint box's size.
     THeadlessServices Headless;
-    TCanvas Canvas(Shown, High);
-    Headless.Canvas = &Canvas;
-    Headless.Width = Shown;
-    Headless.Height = High;
+    TCanvas Canvas;
+    TBenchEngine::ShowBoardOn(Headless, Canvas, Shown, High);
     SetMainForm(&Headless);
     Soup();
     for (int32_t I = 0; I < Warmup; ++I)

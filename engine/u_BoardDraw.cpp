@@ -2,11 +2,16 @@
 #include "u_Board.h"
 
 #include "Canvas.h"
+#include "u_BoardPaint.h"
+#include "u_BoardStepPlanes.h"
 #include "u_MainServices.h"
 #include "u_Selection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <emmintrin.h>
+#include <optional>
 
 bool FrameDrawn = false;
 TRect LastFrameRect;
@@ -61,6 +66,119 @@ void PaintCell(const TBoard& B, TCanvas& Canvas, int32_t X, int32_t Y, TCellStat
     }
 }
 
+using TLane = TStepPlanes::TLane;
+
+__m128i LoadLanes(const TLane* Lanes) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Lanes));
+}
+
+// The cells in state Plane at one pixel a cell, straight from the step's bit planes, ten rows
+// of pixels at a time. No two cells share a pixel at this size, so the pixels are those that
+// DrawCell gives each cell of the blocks of BlockBox. With a Background, every other pixel of
+// the view takes it in the same pass. Returns whether any such cell is in view.
+bool PaintPlanePixels(const TBoard& B, TStepPlanes& P, TCanvas& Canvas, int32_t Plane, TColor Color,
+                      std::optional<TColor> Background) {
+    // Column and row of pixel 0, counted from the board's top left corner.
+    const int32_t DX0 = B.ViewLeft - B.MinCoord, DY0 = B.ViewTop - B.MinCoord;
+    const int32_t Cols = std::min(B.ViewCols, B.MaxCoord - B.ViewLeft + 1);
+    const int32_t Rows = std::min(B.ViewRows, B.MaxCoord - B.ViewTop + 1);
+    if (Cols <= 0 || Rows <= 0) return false;
+    const int32_t BI0 = std::max({BlockBox.Left, 0, std::max(DX0, 0) / 10});
+    const int32_t BI1 = std::min({BlockBox.Right, B.LastBlock, (DX0 + Cols - 1) / 10});
+    // The block rows of cells, and those of the rows of pixels to paint.
+    const int32_t CellsBJ0 = std::max(BlockBox.Top, 0), CellsBJ1 = std::min(BlockBox.Bottom, B.LastBlock);
+    const int32_t BJ0 = std::max(Background ? 0 : CellsBJ0, std::max(DY0, 0) / 10);
+    const int32_t BJ1 = std::min(Background ? B.LastBlock : CellsBJ1, (DY0 + Rows - 1) / 10);
+    constexpr int32_t Words = TStepPlanes::LaneCount / 64 + 2;
+    const int32_t UsedWords = (Cols + 63) / 64;
+    const uint64_t LastWordMask = Cols % 64 ? (uint64_t{1} << (Cols % 64)) - 1 : ~uint64_t{0};
+    bool Any = false;
+    for (int32_t BJ = BJ0; BJ <= BJ1; ++BJ) {
+        uint64_t Bits[10][Words] = {};
+        for (int32_t BI = BI0; BJ >= CellsBJ0 && BJ <= CellsBJ1 && BI <= BI1; ++BI) {
+            // Lane I holds column I of the block, bit J its row J: row J of the block is bit J
+            // of each lane, moved to the sign and gathered a byte a lane.
+            const TLane* Lanes = P.Strip(Plane, BI) + 10 * BJ;
+            const __m128i Lo = LoadLanes(Lanes), Hi = LoadLanes(Lanes + 8);
+            const int32_t At = 10 * BI - DX0;
+            for (int32_t J = 0; J < 10; ++J) {
+                const __m128i Shift = _mm_cvtsi32_si128(15 - J);
+                uint64_t Row = static_cast<uint32_t>(_mm_movemask_epi8(
+                                   _mm_packs_epi16(_mm_sll_epi16(Lo, Shift), _mm_sll_epi16(Hi, Shift)))) &
+                               0x3FF;
+                if (Row == 0) continue;
+                int32_t Pos = At;
+                if (Pos < 0) {
+                    Row >>= -Pos;
+                    Pos = 0;
+                }
+                Bits[J][Pos / 64] |= Row << (Pos % 64);
+                if (Pos % 64 > 54) Bits[J][Pos / 64 + 1] |= Row >> (64 - Pos % 64);
+            }
+        }
+        for (int32_t J = 0; J < 10; ++J) {
+            const int32_t PY = 10 * BJ + J - DY0;
+            if (PY < 0 || PY >= Rows) continue;
+            // The columns past the view are not drawn.
+            Bits[J][UsedWords - 1] &= LastWordMask;
+            for (int32_t K = 0; K < UsedWords && !Any; ++K)
+                Any = Bits[J][K] != 0;
+            Canvas.SetRowPixels(0, PY, Bits[J], Cols, Color, Background);
+        }
+    }
+    return Any;
+}
+
+// The box around the live cells of the blocks of BlockBox: what the cell pass of a redraw
+// rebuilds CellBox to, read from the step's plane of all live cells.
+TRect LiveCellBox(const TBoard& B, TStepPlanes& P) {
+    TRect Box{B.MaxCoord, B.MaxCoord, B.MinCoord, B.MinCoord};
+    const int32_t BI0 = std::max(BlockBox.Left, 0), BI1 = std::min(BlockBox.Right, B.LastBlock);
+    const int32_t L0 = 10 * std::max(BlockBox.Top, 0), L1 = 10 * (std::min(BlockBox.Bottom, B.LastBlock) + 1);
+    if (BI0 > BI1 || L0 >= L1) return Box;
+    // Every strip's lanes or-ed together tell the rows; the first and last strip with a cell
+    // tell the columns. Eight lanes at a time; the last eight may overlap the ones before.
+    TLane Rows[TStepPlanes::LaneCount] = {};
+    int32_t FirstBI = -1, LastBI = -1;
+    for (int32_t BI = BI0; BI <= BI1; ++BI) {
+        const TLane* Lanes = P.Strip(0, BI);
+        __m128i Seen = _mm_setzero_si128();
+        for (int32_t L = L0; L < L1; L += 8) {
+            const int32_t At = std::min(L, L1 - 8);
+            const __m128i V = LoadLanes(Lanes + At);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Rows + At), _mm_or_si128(LoadLanes(Rows + At), V));
+            Seen = _mm_or_si128(Seen, V);
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(Seen, _mm_setzero_si128())) == 0xFFFF) continue;
+        if (FirstBI < 0) FirstBI = BI;
+        LastBI = BI;
+    }
+    if (FirstBI < 0) return Box;
+    auto Columns = [&](int32_t BI) { // bit I: column I of the strip holds a cell
+        const TLane* Lanes = P.Strip(0, BI);
+        uint32_t Mask = 0;
+        for (int32_t L = L0; L < L1; ++L)
+            if (Lanes[L] != 0) Mask |= 1u << (L % 10);
+        return Mask;
+    };
+    auto BlockRow = [&](int32_t L) { // bit J: row J of the block row of lane L holds a cell
+        uint32_t Mask = 0;
+        for (int32_t K = L / 10 * 10; K < L / 10 * 10 + 10; ++K)
+            Mask |= Rows[K];
+        return Mask;
+    };
+    int32_t Top = L0, Bottom = L1 - 1;
+    while (Rows[Top] == 0)
+        ++Top;
+    while (Rows[Bottom] == 0)
+        --Bottom;
+    Box.Left = B.MinCoord + 10 * FirstBI + std::countr_zero(Columns(FirstBI));
+    Box.Right = B.MinCoord + 10 * LastBI + 31 - std::countl_zero(Columns(LastBI));
+    Box.Top = B.MinCoord + Top / 10 * 10 + std::countr_zero(BlockRow(Top));
+    Box.Bottom = B.MinCoord + Bottom / 10 * 10 + 31 - std::countl_zero(BlockRow(Bottom));
+    return Box;
+}
+
 void Line(TCanvas& Canvas, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     Canvas.MoveTo(X1, Y1);
     Canvas.LineTo(X2, Y2);
@@ -90,10 +208,23 @@ void TBoard::Redraw(TRedrawFlags Flags) {
     SetViewOrigin({ViewLeft, ViewTop});
 
     TCanvas* Canvas = MainForm().BoardCanvas();
+    TCellState FirstState = 0;
+    for (TCellState S = 8; S >= 1; --S)
+        if (StateCounts[S] > 0) FirstState = S;
+    // At one pixel a cell in copy mode, the pixels of the view take their background in the same
+    // pass as the cells of the first state, each written once; the paint box's rest takes it here.
+    // No grid line is drawn at this size, and the edge lines lie outside the view.
+    const bool RowsWithBackground = Canvas && (Flags & rfCells) && CellSize == 1 && FirstState != 0 &&
+                                    ViewCols > 0 && ViewRows > 0 && Canvas->PenMode() == TPenMode::Copy;
     if (Canvas) {
-        const int32_t C = CellSize;
+        const int32_t C = CellSize, W = MainForm().BoardWidth(), H = MainForm().BoardHeight();
         SetColors(*Canvas, BackColor);
-        Canvas->Rectangle(0, 0, MainForm().BoardWidth(), MainForm().BoardHeight());
+        if (RowsWithBackground) {
+            Canvas->Rectangle(ViewCols, 0, W, ViewRows);
+            Canvas->Rectangle(0, ViewRows, W, H);
+        } else {
+            Canvas->Rectangle(0, 0, W, H);
+        }
         if (ShowGrid) {
             if (C > 3) {
                 Canvas->SetPenColor(GridColor);
@@ -110,32 +241,32 @@ void TBoard::Redraw(TRedrawFlags Flags) {
         Line(*Canvas, 0, C * ViewRows + 1, C * ViewCols + 1, C * ViewRows + 1);
     }
 
-    // Without a paint box the cells are visited only to rebuild the box around them.
-    if ((Flags & rfCells) && (Canvas || (Flags & rfBounds))) {
-        const bool Bounds = Flags & rfBounds;
-        if (Bounds) CellBox = {MaxCoord, MaxCoord, MinCoord, MinCoord};
+    if ((Flags & rfCells) && Canvas)
         for (TCellState S = 1; S <= 8; ++S) {
             if (StateCounts[S] <= 0) continue;
-            if (Canvas) SetColors(*Canvas, CellColors[S]);
+            SetColors(*Canvas, CellColors[S]);
+            const TColor Color = StateColor(*this, S);
+            if (CellSize == 1) {
+                const auto Background =
+                    RowsWithBackground && S == FirstState ? std::optional<TColor>(BackColor) : std::nullopt;
+                // What the cell by cell pass leaves set: the colour of the last cell in view.
+                if (PaintPlanePixels(*this, *Planes, *Canvas, S, Color, Background))
+                    SetColors(*Canvas, Color);
+                continue;
+            }
             for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)
                 for (int32_t BJ = BlockBox.Top; BJ <= BlockBox.Bottom; ++BJ) {
                     const TBlob& Blob = Block(BI, BJ);
                     if (Blob.Count == 0) continue;
                     for (int32_t I = 0; I < 10; ++I)
-                        for (int32_t J = 0; J < 10; ++J) {
-                            if (Blob.Cells[I][J] != S) continue;
-                            const int32_t X = MinCoord + 10 * BI + I, Y = MinCoord + 10 * BJ + J;
-                            if (Canvas) PaintCell(*this, *Canvas, X, Y, S, true);
-                            if (Bounds) {
-                                CellBox.Left = std::min(CellBox.Left, X);
-                                CellBox.Top = std::min(CellBox.Top, Y);
-                                CellBox.Right = std::max(CellBox.Right, X);
-                                CellBox.Bottom = std::max(CellBox.Bottom, Y);
-                            }
-                        }
+                        for (int32_t J = 0; J < 10; ++J)
+                            if (Blob.Cells[I][J] == S)
+                                PaintCell(*this, *Canvas, MinCoord + 10 * BI + I, MinCoord + 10 * BJ + J, S,
+                                          true);
                 }
         }
-    }
+    // The box takes in the cells out of view too, and is rebuilt without a paint box as well.
+    if ((Flags & rfCells) && (Flags & rfBounds)) CellBox = LiveCellBox(*this, *Planes);
 
     if (Selection) {
         Selection->ShowFrame();
@@ -146,6 +277,23 @@ void TBoard::Redraw(TRedrawFlags Flags) {
 
 void TBoard::DrawCell(int32_t X, int32_t Y, TCellState State, bool SetColour) {
     if (TCanvas* Canvas = MainForm().BoardCanvas()) PaintCell(*this, *Canvas, X, Y, State, SetColour);
+}
+
+void DrawCells(TBoard& B, const TCellRec* Cells, int32_t Count, TCellState State) {
+    TCanvas* Canvas = MainForm().BoardCanvas();
+    if (!Canvas) return;
+    if (B.CellSize != 1) {
+        for (int32_t K = 0; K < Count; ++K)
+            PaintCell(B, *Canvas, Cells[K].x, Cells[K].y, State, false);
+        return;
+    }
+    // A pixel a cell in the pen's colour, without the cost of a call of the canvas each; the
+    // batch's clip box is the view of DrawCell.
+    const int32_t Cols = std::min(B.ViewCols, B.MaxCoord - B.ViewLeft + 1);
+    const int32_t Rows = std::min(B.ViewRows, B.MaxCoord - B.ViewTop + 1);
+    TPixelBatch Pixels(*Canvas, Canvas->PenColor(), B.ViewLeft, B.ViewTop, Cols, Rows);
+    for (int32_t K = 0; K < Count; ++K)
+        Pixels.Put(Cells[K].x, Cells[K].y);
 }
 
 void TBoard::DrawLine(TPoint P1, TPoint P2, TCellState State, bool Inclusive, bool Draw) {

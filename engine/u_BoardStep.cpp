@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "MessageBox.h"
+#include "u_BoardPaint.h"
 #include "u_BoardStepGeneration.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -59,10 +60,7 @@ void TBoard::Step(bool Draw) {
         for (int32_t S = 0; S <= 8; ++S) {
             if (S > 0 && ChangeCounts[S] == 0) continue;
             SetStepPaintColour(S == 0 ? BackColor : CellColors[std::min(S, MaxColors)]);
-            if (!Draw) continue;
-            const TCellState State = static_cast<TCellState>(S);
-            for (int32_t K = 0; K < ChangeCounts[S]; ++K)
-                DrawCell(ChangeLists[S][K].x, ChangeLists[S][K].y, State, false);
+            if (Draw) DrawCells(*this, ChangeLists[S].data(), ChangeCounts[S], static_cast<TCellState>(S));
         }
         UpdateMaxPopulation();
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,11 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 // A box with its corners in order; right and bottom are exclusive.
@@ -25,6 +29,32 @@ void VisibleSteps(int64_t C0, int64_t S, int64_t Back, int64_t N, int64_t Limit,
     }
     Lo = std::max<int64_t>(Lo, 0);
     Hi = std::min(Hi, N);
+}
+
+// Eight pixels at a time; entry B of the table is all ones in the pixels of the bits set in B.
+typedef uint32_t TEight __attribute__((vector_size(32)));
+constexpr std::array<std::array<uint32_t, 8>, 256> ByteMasks = [] {
+    std::array<std::array<uint32_t, 8>, 256> Masks{};
+    for (uint32_t B = 0; B < 256; ++B)
+        for (uint32_t K = 0; K < 8; ++K)
+            Masks[B][K] = (B >> K) & 1 ? ~0u : 0u;
+    return Masks;
+}();
+
+// The first set bit of Bits in K0..K1-1, or K1 when there is none.
+int64_t FirstSetBit(const uint64_t* Bits, int64_t K0, int64_t K1) {
+    for (int64_t K = K0; K < K1; K = (K | 63) + 1)
+        if (const uint64_t Word = Bits[K >> 6] >> (K & 63); Word != 0)
+            return std::min(K + std::countr_zero(Word), K1);
+    return K1;
+}
+
+// The last set bit of Bits in K0..K1-1, or K0 - 1 when there is none.
+int64_t LastSetBit(const uint64_t* Bits, int64_t K0, int64_t K1) {
+    for (int64_t K = K1 - 1; K >= K0; K = (K & ~int64_t{63}) - 1)
+        if (const uint64_t Word = Bits[K >> 6] << (63 - (K & 63)); Word != 0)
+            return std::max(K - std::countl_zero(Word), K0 - 1);
+    return K0 - 1;
 }
 } // namespace
 
@@ -50,16 +80,76 @@ void TCanvas::Span(int64_t Y, int64_t X1, int64_t X2, uint32_t Value) {
     X1 = std::max<int64_t>(X1, 0);
     X2 = std::min<int64_t>(X2, W);
     if (X1 >= X2) return;
-    Dirty.X1 = std::min(Dirty.X1, static_cast<int32_t>(X1));
-    Dirty.X2 = std::max(Dirty.X2, static_cast<int32_t>(X2));
-    Dirty.Y1 = std::min(Dirty.Y1, static_cast<int32_t>(Y));
-    Dirty.Y2 = std::max(Dirty.Y2, static_cast<int32_t>(Y + 1));
+    GrowDirty(static_cast<int32_t>(X1), static_cast<int32_t>(Y), static_cast<int32_t>(X2),
+              static_cast<int32_t>(Y + 1));
     uint32_t* Row = Pixels.data() + static_cast<size_t>(Y) * W;
-    if (Mode == TPenMode::Xor)
-        for (int64_t X = X1; X < X2; ++X)
-            Row[X] ^= Value;
-    else
-        std::fill(Row + X1, Row + X2, Value | Opaque);
+    // Eight pixels a step: a background of a whole paint box is millions of them.
+    const bool Xor = Mode == TPenMode::Xor;
+    const TEight Put = TEight{} + (Xor ? Value : Value | Opaque);
+    int64_t X = X1;
+    for (; X + 8 <= X2; X += 8) {
+        TEight Pixel = Put;
+        if (Xor) {
+            std::memcpy(&Pixel, Row + X, sizeof Pixel);
+            Pixel ^= Put;
+        }
+        std::memcpy(Row + X, &Pixel, sizeof Pixel);
+    }
+    for (; X < X2; ++X)
+        Row[X] = Xor ? Row[X] ^ Value : Value | Opaque;
+}
+
+void TCanvas::GrowDirty(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    Dirty.X1 = std::min(Dirty.X1, X1);
+    Dirty.X2 = std::max(Dirty.X2, X2);
+    Dirty.Y1 = std::min(Dirty.Y1, Y1);
+    Dirty.Y2 = std::max(Dirty.Y2, Y2);
+}
+
+void TCanvas::SetRowPixels(int32_t X, int32_t Y, const uint64_t* Bits, int32_t Count, uint32_t Color,
+                           std::optional<uint32_t> Background) {
+    if (Y < 0 || Y >= H) return;
+    // Only the pixels in the buffer are written; without a background, only those of set bits,
+    // which then bound the dirt.
+    const int64_t K0 = std::max<int64_t>(0, -static_cast<int64_t>(X));
+    const int64_t K1 = std::min<int64_t>(Count, static_cast<int64_t>(W) - X);
+    const bool Both = Background.has_value();
+    const int64_t First = Both ? K0 : FirstSetBit(Bits, K0, K1);
+    if (First >= K1) return;
+    const int64_t End = Both ? K1 : LastSetBit(Bits, First, K1) + 1;
+    GrowDirty(static_cast<int32_t>(X + First), Y, static_cast<int32_t>(X + End), Y + 1);
+
+    // Copy mode keeps nothing of a pixel written and puts the opaque colour; XOR keeps it all.
+    const bool Xor = Mode == TPenMode::Xor;
+    const uint32_t Keep = Xor ? ~0u : 0u;
+    const uint32_t On = Xor ? Rgb(Color) : Rgb(Color) | Opaque;
+    const uint32_t Off = !Both ? 0u : Xor ? Rgb(*Background) : Rgb(*Background) | Opaque;
+    uint32_t* const Row = Pixels.data() + static_cast<size_t>(Y) * W + X;
+    auto One = [&](int64_t K) {
+        if ((Bits[K >> 6] >> (K & 63)) & 1)
+            Row[K] = (Row[K] & Keep) ^ On;
+        else if (Both)
+            Row[K] = (Row[K] & Keep) ^ Off;
+    };
+    int64_t K = First;
+    for (; K < End && (K & 7) != 0; ++K)
+        One(K);
+    for (; K + 8 <= End; K += 8) {
+        const uint32_t Byte = (Bits[K >> 6] >> (K & 63)) & 0xFF;
+        if (Byte == 0 && !Both) continue;
+        TEight Mask;
+        std::memcpy(&Mask, ByteMasks[Byte].data(), sizeof Mask);
+        TEight Pixel = (Mask & On) | (~Mask & Off);
+        if (Xor || !Both) {
+            // Pixels of clear bits keep what they have unless there is a background.
+            TEight Old;
+            std::memcpy(&Old, Row + K, sizeof Old);
+            Pixel ^= Old & (Both ? TEight{} + Keep : Keep | ~Mask);
+        }
+        std::memcpy(Row + K, &Pixel, sizeof Pixel);
+    }
+    for (; K < End; ++K)
+        One(K);
 }
 
 void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {

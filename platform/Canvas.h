@@ -7,10 +7,16 @@
 // most once per call, so drawing the same thing twice in XOR restores the picture.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class TPenMode : uint8_t { Copy, Xor };
+
+class TPixelBatch;
 
 class TCanvas {
   public:
@@ -53,6 +59,12 @@ class TCanvas {
     // One pixel in Color, combined by the pen mode.
     void SetPixel(int32_t X, int32_t Y, uint32_t Color) { Span(Y, X, X + 1, Rgb(Color)); }
     uint32_t Pixel(int32_t X, int32_t Y) const;
+    // Pixels X .. X+Count-1 of row Y, pixel X+K by bit K % 64 of Bits[K / 64]: those whose bit
+    // is set are combined with Color by the pen mode, the others with Background, or left as
+    // they are when there is none. A whole board at one pixel a cell is painted a row at a time
+    // this way.
+    void SetRowPixels(int32_t X, int32_t Y, const uint64_t* Bits, int32_t Count, uint32_t Color,
+                      std::optional<uint32_t> Background = std::nullopt);
 
     // The box of pixels written since the last call (right and bottom exclusive; empty
     // when nothing was written), so that the window repaints only what changed.
@@ -63,6 +75,7 @@ class TCanvas {
     TDirtyBox TakeDirty();
 
   private:
+    friend class TPixelBatch;
     int32_t W = 0, H = 0;
     std::vector<uint32_t> Pixels;
     uint32_t Brush = 0x00FFFFFF;
@@ -80,4 +93,63 @@ class TCanvas {
     static constexpr uint32_t Opaque = 0xFF000000;
     // Pixels X1..X2-1 of row Y, clipped, combined with Value (0x00RRGGBB) by the pen mode.
     void Span(int64_t Y, int64_t X1, int64_t X2, uint32_t Value);
+    // The dirty box grown by a box already clipped to the buffer.
+    void GrowDirty(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+};
+
+// Single pixels in one colour at far less than a call of SetPixel each (a generation's changed
+// cells at one pixel a cell): the pen mode is read once, the clipping is one test a pixel, and
+// the canvas's dirty box grows once, when the batch ends. Nothing else may draw on the canvas or
+// resize it while the batch lives.
+class TPixelBatch {
+  public:
+    // Put(X, Y) sets pixel (X - Left, Y - Top), when that lies in the first Width x Height
+    // pixels of the canvas.
+    TPixelBatch(TCanvas& Canvas, uint32_t Color, int32_t Left = 0, int32_t Top = 0, int32_t Width = INT32_MAX,
+                int32_t Height = INT32_MAX)
+        : Canvas(Canvas), Pixels(Canvas.Pixels.data()), Stride(static_cast<uint32_t>(Canvas.W)), Left(Left),
+          Top(Top), ClipWidth(static_cast<uint64_t>(std::clamp(Width, 0, Canvas.W))),
+          ClipHeight(static_cast<uint64_t>(std::clamp(Height, 0, Canvas.H))),
+          Xor(Canvas.Mode == TPenMode::Xor),
+          Value(Xor ? TCanvas::Rgb(Color) : TCanvas::Rgb(Color) | TCanvas::Opaque),
+          // A dirty box that holds the clip box already cannot grow: no need to follow the pixels.
+          Track(Canvas.Dirty.X1 > 0 || Canvas.Dirty.Y1 > 0 ||
+                static_cast<uint64_t>(Canvas.Dirty.X2) < ClipWidth ||
+                static_cast<uint64_t>(Canvas.Dirty.Y2) < ClipHeight) {}
+    ~TPixelBatch() {
+        if (X1 <= X2)
+            Canvas.GrowDirty(static_cast<int32_t>(X1), static_cast<int32_t>(Y1), static_cast<int32_t>(X2 + 1),
+                             static_cast<int32_t>(Y2 + 1));
+    }
+    TPixelBatch(const TPixelBatch&) = delete;
+    TPixelBatch& operator=(const TPixelBatch&) = delete;
+
+    void Put(int32_t X, int32_t Y) {
+        // Left and above the clip box the differences wrap round to huge numbers.
+        const uint64_t PX = static_cast<uint64_t>(X - Left), PY = static_cast<uint64_t>(Y - Top);
+        if ((PX >= ClipWidth) | (PY >= ClipHeight)) return;
+        uint32_t& P = Pixels[PY * Stride + PX];
+        if (Xor)
+            P ^= static_cast<uint32_t>(Value);
+        else
+            P = static_cast<uint32_t>(Value);
+        if (!Track) return;
+        X1 = PX < X1 ? PX : X1;
+        X2 = PX > X2 ? PX : X2;
+        Y1 = PY < Y1 ? PY : Y1;
+        Y2 = PY > Y2 ? PY : Y2;
+    }
+
+  private:
+    // None of these has the type of a pixel, so writing a pixel cannot change them and they
+    // stay in registers.
+    TCanvas& Canvas;
+    uint32_t* Pixels;
+    uint64_t Stride;
+    int64_t Left, Top;
+    uint64_t ClipWidth, ClipHeight;
+    bool Xor;
+    uint64_t Value; // the opaque colour in copy mode, the bits to flip in XOR mode
+    bool Track;
+    uint64_t X1 = UINT64_MAX, Y1 = UINT64_MAX, X2 = 0, Y2 = 0; // inclusive; empty while X1 > X2
 };

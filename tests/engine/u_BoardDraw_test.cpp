@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -339,7 +340,7 @@ TEST_F(DrawFixture, NoCellIsPaintedPastTheBoardsLastColumn) {
 // A generation repaints only its changed cells; the picture must be the one a full
 // redraw would give, at a size where neighbouring cells share pixels and one where they don't.
 TEST_F(DrawFixture, AGenerationPaintsWhatAFullRedrawWouldShow) {
-    for (int32_t C : {2, 7}) {
+    for (int32_t C : {1, 2, 7}) {
         Window(30 * C + 3, 30 * C + 3, C, -15, -15);
         Board->Clear(false);
         Board->ViewLeft = -15;
@@ -347,9 +348,93 @@ TEST_F(DrawFixture, AGenerationPaintsWhatAFullRedrawWouldShow) {
         Board->SetMaxColors(3);
         Place({{0, -1}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {-8, 0}, {-7, 0}, {-6, 0}});
         Board->Redraw(rfAll);
-        for (int K = 0; K < 6; ++K) Board->Step(true);
+        for (int K = 0; K < 6; ++K)
+            Board->Step(true);
         const std::vector<uint32_t> Stepped = Pixels(Canvas);
         Board->Redraw(rfAll);
         EXPECT_EQ(Stepped, Pixels(Canvas)) << "size " << C;
     }
+}
+
+// At one pixel a cell a redraw paints a row of pixels at a time, and a generation its changed
+// cells in a batch: both must leave what DrawCell, cell by cell, leaves.
+TEST_F(DrawFixture, AtOnePixelACellARedrawIsDrawCellForEveryCell) {
+    struct Case {
+        const char* Name;
+        int32_t W, H, Left, Top, BoxWider; // BoxWider: the paint box is wider than the canvas
+    };
+    const int32_t Min = -300, Max = 299; // the fixture's board of 600
+    const Case Cases[] = {
+        {"board corner", 130, 90, Min, Min, 0},
+        {"off the block grid", 201, 77, -37, -23, 0},
+        {"at the board's end", 100, 100, Max - 40, Max - 20, 0},
+        {"paint box past the canvas", 90, 60, -45, -30, 50},
+        {"view past the board", 60, 60, Max + 3, 0, 0},
+    };
+    auto CheckEveryCase = [&](const char* What) {
+        TRect Expected{Max, Max, Min, Min};
+        for (const TCellRec& R : LiveCells())
+            Expected = {std::min<int32_t>(Expected.Left, R.x), std::min<int32_t>(Expected.Top, R.y),
+                        std::max<int32_t>(Expected.Right, R.x), std::max<int32_t>(Expected.Bottom, R.y)};
+        for (const Case& K : Cases) {
+            const std::string Name = std::string(What) + ", " + K.Name;
+            Window(K.W, K.H, 1, K.Left, K.Top);
+            Main.Width = K.W + K.BoxWider;
+            // A picture that the redraw must cover wholly.
+            Canvas.SetBrushColor(0x00ABCDEF);
+            Canvas.SetPenColor(0x00ABCDEF);
+            Canvas.Rectangle(0, 0, K.W, K.H);
+            CellBox = {};
+            // Without a selection, which sets colours of its own last, the cells' colours stay set.
+            TSelection* const Kept = Selection;
+            Selection = nullptr;
+            Board->Redraw(rfAll);
+            Selection = Kept;
+            const std::vector<uint32_t> Fast = Pixels(Canvas);
+            EXPECT_EQ(CellBox, Expected) << Name;
+            const TColor Brush = Canvas.BrushColor(), Pen = Canvas.PenColor();
+
+            Selection = nullptr;
+            Board->Redraw(rfView);
+            Selection = Kept;
+            for (TCellState S = 1; S <= 8; ++S) {
+                if (Board->StateCounts[S] == 0) continue;
+                Canvas.SetBrushColor(CellColors[S]);
+                Canvas.SetPenColor(CellColors[S]);
+                for (int32_t X = Min; X <= Max; ++X)
+                    for (int32_t Y = Min; Y <= Max; ++Y)
+                        if (Board->GetCell(X, Y) == S) Board->DrawCell(X, Y, S, true);
+            }
+            EXPECT_EQ(Fast, Pixels(Canvas)) << Name;
+            EXPECT_EQ(Brush, Canvas.BrushColor()) << Name;
+            EXPECT_EQ(Pen, Canvas.PenColor()) << Name;
+        }
+    };
+    Board->SetMaxColors(3);
+    CheckEveryCase("empty");
+    Place({{-30, -20}, {-29, -20}, {Max, Max}}, 2);
+    CheckEveryCase("a few cells");
+    for (int32_t X = Min; X <= Max; ++X)
+        for (int32_t Y = Min; Y <= Max; ++Y)
+            if (Random(5) == 0) Board->SetCell(X, Y, static_cast<TCellState>(1 + Random(5)));
+    CheckEveryCase("soup");
+
+    // A generation: only the changed cells in view are painted, and the dirty box is theirs.
+    Window(201, 77, 1, -37, -23);
+    Board->Redraw(rfAll);
+    Canvas.TakeDirty();
+    Board->Step(true);
+    TRect Changed{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t S = 0; S <= 8; ++S)
+        for (int32_t K = 0; K < ChangeCounts[S]; ++K) {
+            const int32_t PX = ChangeLists[S][K].x + 37, PY = ChangeLists[S][K].y + 23;
+            if (PX < 0 || PY < 0 || PX >= Board->ViewCols || PY >= Board->ViewRows) continue;
+            Changed = {std::min(Changed.Left, PX), std::min(Changed.Top, PY), std::max(Changed.Right, PX + 1),
+                       std::max(Changed.Bottom, PY + 1)};
+        }
+    const TCanvas::TDirtyBox Dirty = Canvas.TakeDirty();
+    EXPECT_EQ((TRect{Dirty.X1, Dirty.Y1, Dirty.X2, Dirty.Y2}), Changed);
+    const std::vector<uint32_t> Stepped = Pixels(Canvas);
+    Board->Redraw(rfAll);
+    EXPECT_EQ(Stepped, Pixels(Canvas));
 }

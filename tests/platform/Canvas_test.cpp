@@ -295,3 +295,113 @@ TEST(Canvas, TheDirtyBoxHoldsWhatWasWrittenSinceItWasTaken) {
     C.SetPixel(20, 20, PenColor); // wholly outside: nothing written
     EXPECT_TRUE(C.TakeDirty().Empty());
 }
+
+// The batch paths must give what SetPixel gives pixel by pixel: the same colours, by the same
+// pen mode, clipped the same way, and the same dirty box.
+namespace {
+struct TBatchCase {
+    const char* Name;
+    int32_t X, Y, Count; // a row of pixels from (X, Y)
+    uint64_t Bits[3];
+};
+const TBatchCase BatchCases[] = {
+    {"inside", 2, 3, 12, {0b101100111011, 0, 0}},
+    {"across words", -5, 1, 150, {0x8000000000000001, 0xF0F0F0F0F0F0F0F0, 0x3FFFFF}},
+    {"cut left and right", -3, 0, 40, {0xFFFFFFFFFF, 0, 0}},
+    {"bits past the count", 4, 2, 10, {~uint64_t{0}, 0, 0}},
+    {"nothing set", 0, 4, 20, {0, 0, 0}},
+    {"row above", 0, -1, 20, {0xFFFFF, 0, 0}},
+    {"row below", 0, 7, 20, {0xFFFFF, 0, 0}},
+    {"wholly right", 30, 2, 20, {0xFFFFF, 0, 0}},
+};
+
+bool BitOf(const TBatchCase& K, int32_t I) {
+    return (K.Bits[I / 64] >> (I % 64)) & 1;
+}
+
+// The same noisy picture twice, in one pen mode and with nothing dirty yet: one canvas for the
+// batch path, one for SetPixel.
+void NoisyTwins(TCanvas& Fast, TCanvas& Slow, int32_t W, int32_t H, TPenMode Mode) {
+    for (TCanvas* C : {&Fast, &Slow}) {
+        *C = Blank(W, H);
+        PaintNoise(*C);
+        C->TakeDirty();
+        C->SetPenMode(Mode);
+    }
+}
+
+std::vector<int32_t> Corners(const TCanvas::TDirtyBox& B) {
+    return {B.X1, B.Y1, B.X2, B.Y2};
+}
+} // namespace
+
+TEST(Canvas, RowPixelsAreSetPixelForEachBit) {
+    for (const TBatchCase& K : BatchCases)
+        for (TPenMode Mode : {TPenMode::Copy, TPenMode::Xor})
+            for (bool WithBackground : {false, true}) {
+                TCanvas Fast, Slow;
+                NoisyTwins(Fast, Slow, 23, 7, Mode);
+                const std::string Name = std::string(K.Name) + (WithBackground ? " with background" : "");
+                if (WithBackground)
+                    Fast.SetRowPixels(K.X, K.Y, K.Bits, K.Count, 0x00C0FFEE, 0x00BADBAD);
+                else
+                    Fast.SetRowPixels(K.X, K.Y, K.Bits, K.Count, 0x00C0FFEE);
+                for (int32_t I = 0; I < K.Count; ++I)
+                    if (BitOf(K, I))
+                        Slow.SetPixel(K.X + I, K.Y, 0x00C0FFEE);
+                    else if (WithBackground)
+                        Slow.SetPixel(K.X + I, K.Y, 0x00BADBAD);
+                EXPECT_EQ(Copy(Fast), Copy(Slow)) << Name;
+                const TCanvas::TDirtyBox A = Fast.TakeDirty(), B = Slow.TakeDirty();
+                EXPECT_EQ(A.Empty(), B.Empty()) << Name;
+                if (!B.Empty()) {
+                    EXPECT_EQ(Corners(A), Corners(B)) << Name;
+                }
+            }
+}
+
+TEST(Canvas, APixelBatchIsSetPixelForEachPixelInItsClipBox) {
+    // Pixels given from an origin of (-4, 2), kept to the first 15 x 5 pixels of the canvas.
+    const std::vector<std::pair<int32_t, int32_t>> Points = {{-4, 2}, {10, 6}, {10, 6}, {-5, 3}, {11, 7},
+                                                             {0, 1},  {14, 4}, {30, 3}, {1, 9},  {-4, 7}};
+    auto InClip = [](int32_t PX, int32_t PY) { return PX >= 0 && PX < 15 && PY >= 0 && PY < 5; };
+    for (TPenMode Mode : {TPenMode::Copy, TPenMode::Xor}) {
+        TCanvas Fast, Slow;
+        NoisyTwins(Fast, Slow, 17, 6, Mode);
+        {
+            TPixelBatch Batch(Fast, 0x00123456, -4, 2, 15, 5);
+            for (const auto& [X, Y] : Points)
+                Batch.Put(X, Y);
+            EXPECT_TRUE(Fast.TakeDirty().Empty()) << "the box grows when the batch ends";
+        }
+        for (const auto& [X, Y] : Points)
+            if (InClip(X + 4, Y - 2)) Slow.SetPixel(X + 4, Y - 2, 0x00123456);
+        EXPECT_EQ(Copy(Fast), Copy(Slow));
+        EXPECT_EQ(Corners(Fast.TakeDirty()), Corners(Slow.TakeDirty()));
+    }
+    // A dirty box that holds the clip box already stays as it is.
+    TCanvas Fast, Slow;
+    NoisyTwins(Fast, Slow, 17, 6, TPenMode::Copy);
+    Fast.SetPixel(0, 0, 0x00123456);
+    Fast.SetPixel(16, 5, 0x00123456);
+    {
+        TPixelBatch Batch(Fast, 0x00123456, -4, 2, 15, 5);
+        for (const auto& [X, Y] : Points)
+            Batch.Put(X, Y);
+    }
+    EXPECT_EQ(Corners(Fast.TakeDirty()), std::vector<int32_t>({0, 0, 17, 6}));
+    Slow.SetPixel(0, 0, 0x00123456);
+    Slow.SetPixel(16, 5, 0x00123456);
+    for (const auto& [X, Y] : Points)
+        if (InClip(X + 4, Y - 2)) Slow.SetPixel(X + 4, Y - 2, 0x00123456);
+    EXPECT_EQ(Copy(Fast), Copy(Slow));
+
+    TCanvas Small = Blank(3, 3);
+    {
+        TPixelBatch Batch(Small, 0x00123456); // the whole canvas, no origin
+        Batch.Put(3, 0);
+        Batch.Put(0, -1);
+    }
+    EXPECT_TRUE(Small.TakeDirty().Empty());
+    EXPECT_EQ(Copy(Small), Copy(Blank(3, 3)));
+}
