@@ -4,6 +4,8 @@
 
 #include "Canvas.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 class TBoardPaintBox : public QWidget {
@@ -13,7 +15,8 @@ class TBoardPaintBox : public QWidget {
     explicit TBoardPaintBox(QWidget* Parent);
 
     TCanvas& Canvas() { return Pixels; }
-    // Asks Qt to repaint what the engine drew since the last call.
+    // Asks Qt to repaint what the engine drew since the last call. The screen is
+    // updated at most once a frame; what is drawn in between is shown with the next.
     void Flush();
 
   signals:
@@ -32,5 +35,8 @@ class TBoardPaintBox : public QWidget {
   private:
     TCanvas Pixels;
     QRect Requested;         // what Flush asked to repaint and is not painted yet
+    QRect Pending;           // drawn, but held back until the next frame
+    QElapsedTimer SinceShown; // since the last repaint was asked for
+    QTimer NextFrame;        // shows what is pending when no Flush comes in time
     bool SizeChanged = true; // the canvas is new: the board must be drawn again
 };
