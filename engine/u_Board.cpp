@@ -9,6 +9,7 @@
 #include "u_Undo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <new>
 
@@ -195,24 +196,61 @@ void TBoard::RecomputeBounds(bool InOldBox) {
         }
 }
 
-TRect TBoard::PatternRect() const {
-    TRect R{MaxCoord, MaxCoord, MinCoord, MinCoord};
-    for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)
-        for (int32_t BJ = BlockBox.Top; BJ <= BlockBox.Bottom; ++BJ) {
-            const TBlob& Blob = Block(BI, BJ);
-            if (Blob.Count == 0) continue;
-            for (int32_t I = 0; I < 10; ++I)
-                for (int32_t J = 0; J < 10; ++J)
-                    if (Blob.Cells[I][J] != 0) {
-                        const int32_t X = MinCoord + 10 * BI + I, Y = MinCoord + 10 * BJ + J;
-                        R.Left = std::min(R.Left, X);
-                        R.Right = std::max(R.Right, X);
-                        R.Top = std::min(R.Top, Y);
-                        R.Bottom = std::max(R.Bottom, Y);
-                    }
+namespace {
+// The box around the live cells of the blocks of BlockBox, read from the plane of all
+// live cells rather than cell by cell.
+TRect LiveCellBox(const TBoard& B, TStepPlanes& P) {
+    TRect Box{B.MaxCoord, B.MaxCoord, B.MinCoord, B.MinCoord};
+    const int32_t BI0 = std::max(BlockBox.Left, 0), BI1 = std::min(BlockBox.Right, B.LastBlock);
+    const int32_t L0 = 10 * std::max(BlockBox.Top, 0), L1 = 10 * (std::min(BlockBox.Bottom, B.LastBlock) + 1);
+    if (BI0 > BI1 || L0 >= L1) return Box;
+    // Every strip's lanes or-ed together tell the rows; the first and last strip with a cell
+    // tell the columns. Eight lanes at a time; the last eight may overlap the ones before.
+    using TLane = TStepPlanes::TLane;
+    TLane Rows[TStepPlanes::LaneCount] = {};
+    int32_t FirstBI = -1, LastBI = -1;
+    for (int32_t BI = BI0; BI <= BI1; ++BI) {
+        const TLane* Lanes = P.Strip(0, BI);
+        __m128i Seen = _mm_setzero_si128();
+        for (int32_t L = L0; L < L1; L += 8) {
+            const int32_t At = std::min(L, L1 - 8);
+            const __m128i V = LoadLanes(Lanes + At);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Rows + At), _mm_or_si128(LoadLanes(Rows + At), V));
+            Seen = _mm_or_si128(Seen, V);
         }
-    return R;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(Seen, _mm_setzero_si128())) == 0xFFFF) continue;
+        if (FirstBI < 0) FirstBI = BI;
+        LastBI = BI;
+    }
+    if (FirstBI < 0) return Box;
+    auto Columns = [&](int32_t BI) { // bit I: column I of the strip holds a cell
+        const TLane* Lanes = P.Strip(0, BI);
+        uint32_t Mask = 0;
+        for (int32_t L = L0; L < L1; ++L)
+            if (Lanes[L] != 0) Mask |= 1u << (L % 10);
+        return Mask;
+    };
+    auto BlockRow = [&](int32_t L) { // bit J: row J of the block row of lane L holds a cell
+        uint32_t Mask = 0;
+        for (int32_t K = L / 10 * 10; K < L / 10 * 10 + 10; ++K)
+            Mask |= Rows[K];
+        return Mask;
+    };
+    int32_t Top = L0, Bottom = L1 - 1;
+    while (Rows[Top] == 0)
+        ++Top;
+    while (Rows[Bottom] == 0)
+        --Bottom;
+    Box.Left = B.MinCoord + 10 * FirstBI + std::countr_zero(Columns(FirstBI));
+    Box.Right = B.MinCoord + 10 * LastBI + 31 - std::countl_zero(Columns(LastBI));
+    Box.Top = B.MinCoord + Top / 10 * 10 + std::countr_zero(BlockRow(Top));
+    Box.Bottom = B.MinCoord + Bottom / 10 * 10 + 31 - std::countl_zero(BlockRow(Bottom));
+    return Box;
 }
+
+} // namespace
+
+TRect TBoard::PatternRect() const { return LiveCellBox(*this, *Planes); }
 
 void TBoard::CropTo(const TRect& Rect) {
     for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)

@@ -68,10 +68,6 @@ void PaintCell(const TBoard& B, TCanvas& Canvas, int32_t X, int32_t Y, TCellStat
 
 using TLane = TStepPlanes::TLane;
 
-__m128i LoadLanes(const TLane* Lanes) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Lanes));
-}
-
 // The cells in state Plane at one pixel a cell, straight from the step's bit planes, ten rows
 // of pixels at a time. No two cells share a pixel at this size, so the pixels are those that
 // DrawCell gives each cell of the blocks of BlockBox. With a Background, every other pixel of
@@ -127,56 +123,6 @@ bool PaintPlanePixels(const TBoard& B, TStepPlanes& P, TCanvas& Canvas, int32_t 
         }
     }
     return Any;
-}
-
-// The box around the live cells of the blocks of BlockBox: what the cell pass of a redraw
-// rebuilds CellBox to, read from the step's plane of all live cells.
-TRect LiveCellBox(const TBoard& B, TStepPlanes& P) {
-    TRect Box{B.MaxCoord, B.MaxCoord, B.MinCoord, B.MinCoord};
-    const int32_t BI0 = std::max(BlockBox.Left, 0), BI1 = std::min(BlockBox.Right, B.LastBlock);
-    const int32_t L0 = 10 * std::max(BlockBox.Top, 0), L1 = 10 * (std::min(BlockBox.Bottom, B.LastBlock) + 1);
-    if (BI0 > BI1 || L0 >= L1) return Box;
-    // Every strip's lanes or-ed together tell the rows; the first and last strip with a cell
-    // tell the columns. Eight lanes at a time; the last eight may overlap the ones before.
-    TLane Rows[TStepPlanes::LaneCount] = {};
-    int32_t FirstBI = -1, LastBI = -1;
-    for (int32_t BI = BI0; BI <= BI1; ++BI) {
-        const TLane* Lanes = P.Strip(0, BI);
-        __m128i Seen = _mm_setzero_si128();
-        for (int32_t L = L0; L < L1; L += 8) {
-            const int32_t At = std::min(L, L1 - 8);
-            const __m128i V = LoadLanes(Lanes + At);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(Rows + At), _mm_or_si128(LoadLanes(Rows + At), V));
-            Seen = _mm_or_si128(Seen, V);
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(Seen, _mm_setzero_si128())) == 0xFFFF) continue;
-        if (FirstBI < 0) FirstBI = BI;
-        LastBI = BI;
-    }
-    if (FirstBI < 0) return Box;
-    auto Columns = [&](int32_t BI) { // bit I: column I of the strip holds a cell
-        const TLane* Lanes = P.Strip(0, BI);
-        uint32_t Mask = 0;
-        for (int32_t L = L0; L < L1; ++L)
-            if (Lanes[L] != 0) Mask |= 1u << (L % 10);
-        return Mask;
-    };
-    auto BlockRow = [&](int32_t L) { // bit J: row J of the block row of lane L holds a cell
-        uint32_t Mask = 0;
-        for (int32_t K = L / 10 * 10; K < L / 10 * 10 + 10; ++K)
-            Mask |= Rows[K];
-        return Mask;
-    };
-    int32_t Top = L0, Bottom = L1 - 1;
-    while (Rows[Top] == 0)
-        ++Top;
-    while (Rows[Bottom] == 0)
-        --Bottom;
-    Box.Left = B.MinCoord + 10 * FirstBI + std::countr_zero(Columns(FirstBI));
-    Box.Right = B.MinCoord + 10 * LastBI + 31 - std::countl_zero(Columns(LastBI));
-    Box.Top = B.MinCoord + Top / 10 * 10 + std::countr_zero(BlockRow(Top));
-    Box.Bottom = B.MinCoord + Bottom / 10 * 10 + 31 - std::countl_zero(BlockRow(Bottom));
-    return Box;
 }
 
 void Line(TCanvas& Canvas, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
@@ -266,7 +212,7 @@ void TBoard::Redraw(TRedrawFlags Flags) {
                 }
         }
     // The box takes in the cells out of view too, and is rebuilt without a paint box as well.
-    if ((Flags & rfCells) && (Flags & rfBounds)) CellBox = LiveCellBox(*this, *Planes);
+    if ((Flags & rfCells) && (Flags & rfBounds)) CellBox = PatternRect();
 
     if (Selection) {
         Selection->ShowFrame();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <emmintrin.h>
 
 class TStepPlanes {
   public:
@@ -63,3 +64,8 @@ class TStepPlanes {
     void* Raw = nullptr;
     TLane* Data = nullptr;
 };
+
+// Eight lanes from Lanes on, as one vector.
+inline __m128i LoadLanes(const TStepPlanes::TLane* Lanes) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Lanes));
+}

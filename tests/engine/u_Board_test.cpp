@@ -379,3 +379,28 @@ TEST_F(BoardStorage, ConstructionWithoutMemoryReportsAndEnds) {
 }
 
 } // namespace
+
+// The pattern rectangle is read from the bit planes; it must be the box of the live
+// cells exactly, also after deaths have left the block box larger than the pattern.
+TEST_F(BoardStorage, PatternRectIsTheBoxOfTheLiveCells) {
+    for (int Round = 0; Round < 20; ++Round) {
+        Board->Clear(false);
+        const int32_t N = 1 + Random(12);
+        for (int32_t K = 0; K < N; ++K)
+            Board->SetCell(Board->MinCoord + Random(600), Board->MinCoord + Random(600),
+                           static_cast<TCellState>(1 + Random(2)));
+        for (int32_t K = 0; K < N / 2; ++K) { // deaths: the block box stays as it was
+            const std::vector<TCellRec> Live = LiveCells();
+            const TCellRec& Dead = Live[Random(static_cast<int32_t>(Live.size()))];
+            Board->SetCell(Dead.x, Dead.y, 0);
+        }
+        TRect Expected{Board->MaxCoord, Board->MaxCoord, Board->MinCoord, Board->MinCoord};
+        for (const TCellRec& R : LiveCells()) {
+            Expected.Left = std::min<int32_t>(Expected.Left, R.x);
+            Expected.Right = std::max<int32_t>(Expected.Right, R.x);
+            Expected.Top = std::min<int32_t>(Expected.Top, R.y);
+            Expected.Bottom = std::max<int32_t>(Expected.Bottom, R.y);
+        }
+        EXPECT_EQ(Board->PatternRect(), Expected) << "round " << Round;
+    }
+}
