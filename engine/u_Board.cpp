@@ -82,9 +82,7 @@ void TBoard::CellToBlock(int32_t X, int32_t Y, int32_t& BI, int32_t& BJ) const {
     BJ = (Y - MinCoord) / 10;
 }
 
-void TBoard::GrowBoxes(int32_t X, int32_t Y) {
-    int32_t BI, BJ;
-    CellToBlock(X, Y, BI, BJ);
+void TBoard::GrowBoxes(int32_t X, int32_t Y, int32_t BI, int32_t BJ) {
     CellBox.Left = std::min(CellBox.Left, X);
     CellBox.Right = std::max(CellBox.Right, X);
     CellBox.Top = std::min(CellBox.Top, Y);
@@ -98,7 +96,8 @@ void TBoard::GrowBoxes(int32_t X, int32_t Y) {
 void TBoard::SetCell(int32_t X, int32_t Y, TCellState State) {
     if (!InBoard(X, Y)) return;
     const int32_t DX = X - MinCoord, DY = Y - MinCoord;
-    TBlob& Blob = Block(DX / 10, DY / 10);
+    const int32_t BI = DX / 10, BJ = DY / 10;
+    TBlob& Blob = Block(BI, BJ);
     TCellState& Cell = Blob.Cells[DX % 10][DY % 10];
     const TCellState Old = Cell;
     if (State != Old) {
@@ -112,7 +111,7 @@ void TBoard::SetCell(int32_t X, int32_t Y, TCellState State) {
         } else if (Old == 0) {
             ++Population;
             ++Blob.Count;
-            GrowBoxes(X, Y);
+            GrowBoxes(X, Y, BI, BJ);
         }
     }
     PatternModified = true;
@@ -191,7 +190,7 @@ void TBoard::RecomputeBounds(bool InOldBox) {
                 for (int32_t J = 0; J < 10; ++J) {
                     const int32_t X = MinCoord + 10 * BI + I, Y = MinCoord + 10 * BJ + J;
                     if (Blob.Cells[I][J] != 0 && X >= Left && X <= Right && Y >= Top && Y <= Bottom)
-                        GrowBoxes(X, Y);
+                        GrowBoxes(X, Y, BI, BJ);
                 }
         }
 }

@@ -168,7 +168,7 @@ private:
     std::unique_ptr<TBlob[]> Blocks;     // BlockSpan x BlockSpan, column-major
     std::unique_ptr<TStepPlanes> Planes; // the cells again, as bit planes for the step
 
-    void GrowBoxes(int32_t X, int32_t Y);
+    void GrowBoxes(int32_t X, int32_t Y, int32_t BI, int32_t BJ); // (X, Y) lies in block (BI, BJ)
     // The next generation into the change lists; with Apply also written to the lattice.
     void Generate(bool Apply);
 };
