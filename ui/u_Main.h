@@ -8,7 +8,9 @@
 #include "u_MainServices.h"
 #include "u_RecentFiles.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -150,6 +152,9 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::string CurrentFileName;
     std::string ProgramDir;
     std::string LastFolder;
+    // The short status refresh follows a run at the screen's pace (u_MainStatus.cpp).
+    QElapsedTimer SinceShortRefresh;
+    QTimer ShortRefreshDue;
 
     // Controls that the code changes; every control is also found by its object name.
     TVersionView* lblVsn = nullptr;
