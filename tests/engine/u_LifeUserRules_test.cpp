@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -63,7 +64,8 @@ class UserRulesFile : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = fs::temp_directory_path() / ("tessra-" + std::string(Test->name()));
+        Root = fs::temp_directory_path() /
+               ("tessra-" + std::string(Test->name()) + "-" + std::to_string(getpid()));
         fs::remove_all(Root);
         UserDir = Root / "user";
         PgmDir = Root / "program";
@@ -139,8 +141,11 @@ TEST_F(UserRulesFile, ReaderFollowsTheKeywordRules) {
          {{1, "", "S 1/1", "", ""}}},
         {"a carriage return alone ends a line", "#RULE 1/1\r#NAME Cr\r", {{1, "Cr", "1/1", "", ""}}},
         // An editor that writes bare line feeds must not cost the user the rules.
-        {"a file with bare line feeds is read line by line", "#RULE 1/1\n#NAME Lf\n", {{1, "Lf", "1/1", "", ""}}},
-        {"a line feed inside a carriage-return file stays in its line", "#RULE 1/1\r\n#NAME L\nf\r\n",
+        {"a file with bare line feeds is read line by line",
+         "#RULE 1/1\n#NAME Lf\n",
+         {{1, "Lf", "1/1", "", ""}}},
+        {"a line feed inside a carriage-return file stays in its line",
+         "#RULE 1/1\r\n#NAME L\nf\r\n",
          {{1, "L\nf", "1/1", "", ""}}},
         {"byte 26 ends the text",
          std::string("#RULE 1/1\r\n\x1a#NAME Late\r\n#RULE 2/2\r\n"),

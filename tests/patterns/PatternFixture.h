@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class PatternFixture : public EngineFixture {
@@ -22,7 +23,9 @@ class PatternFixture : public EngineFixture {
         OwnInOut = std::make_unique<TInOut>();
         InOut = OwnInOut.get();
         const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string Name = "tessra_" + std::string(Info->test_suite_name()) + "_" + Info->name();
+        // The process number keeps two runs of the suite at once (two builds) apart.
+        std::string Name = "tessra_" + std::string(Info->test_suite_name()) + "_" + Info->name() + "_" +
+                           std::to_string(getpid());
         for (char& C : Name)
             if (C == '/') C = '_';
         Dir = std::filesystem::temp_directory_path() / Name;

@@ -143,7 +143,7 @@ TEST_F(DescriptionTest, HelpStaysCentredBetweenOkAndCancel) {
 
 TEST_F(DescriptionTest, HelpOpensTheExploringTopic) {
     namespace fs = std::filesystem;
-    const fs::path Dir = fs::temp_directory_path() / "tessra-description-help";
+    const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "description-help";
     fs::create_directories(Dir / "help");
     Main.ProgramDir = Dir.string() + "/";
     std::ofstream(Dir / "help" / "Tessra.html") << "<html></html>";

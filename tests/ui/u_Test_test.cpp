@@ -166,7 +166,7 @@ TEST_F(TestFormTest, ReplShowsTheTextEscapedAndBack) {
 }
 
 TEST_F(TestFormTest, SaveUserRulesWritesTheFileOrReportsWhyNot) {
-    const fs::path Dir = fs::temp_directory_path() / "tessra-test-form";
+    const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "test-form";
     fs::remove_all(Dir);
     Main.UserDir = (Dir / "rules").string() + "/";
     Life->AddRule(gtLife, "Mine", "23/36", "Exploding", "", true);

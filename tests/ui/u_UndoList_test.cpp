@@ -244,7 +244,7 @@ TEST_F(UndoListTest, AClickOnTheHiddenLabelShowsIt) {
 
 TEST_F(UndoListTest, HelpOpensTheUndoTopic) {
     namespace fs = std::filesystem;
-    const fs::path Dir = fs::temp_directory_path() / "tessra-undo-help";
+    const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "undo-help";
     fs::create_directories(Dir / "help");
     Main.ProgramDir = Dir.string() + "/";
     std::ofstream(Dir / "help" / "Tessra.html") << "<html><body id=\"ID_UI_UNDO\"></body></html>";
