@@ -16,26 +16,13 @@ TBoardPaintBox::TBoardPaintBox(QWidget* Parent) : QWidget(Parent) {
     // Whatever a command drew is shown once the event loop has nothing more to do.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TBoardPaintBox::Flush);
-    NextFrame.setSingleShot(true);
-    connect(&NextFrame, &QTimer::timeout, this, &TBoardPaintBox::Flush);
 }
-
-namespace {
-// A running board is shown at the screen's pace: showing every generation of a fast
-// run would cost more than computing it, and the eye sees no more than this.
-constexpr int FrameMs = 15;
-} // namespace
 
 void TBoardPaintBox::Flush() {
     const TCanvas::TDirtyBox Box = Pixels.TakeDirty();
     if (!Box.Empty()) Pending |= QRect(QPoint(Box.X1, Box.Y1), QPoint(Box.X2 - 1, Box.Y2 - 1));
     if (Pending.isEmpty()) return;
-    if (SinceShown.isValid() && SinceShown.elapsed() < FrameMs) {
-        if (!NextFrame.isActive()) NextFrame.start(FrameMs - static_cast<int>(SinceShown.elapsed()));
-        return;
-    }
-    NextFrame.stop();
-    SinceShown.start();
+    if (!Pace.Due()) return;
     Requested |= Pending;
     update(Pending);
     Pending = QRect();

@@ -4,8 +4,8 @@
 
 #include "Canvas.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include "u_ScreenPace.h"
+
 #include <QWidget>
 
 class TBoardPaintBox : public QWidget {
@@ -36,7 +36,6 @@ class TBoardPaintBox : public QWidget {
     TCanvas Pixels;
     QRect Requested;         // what Flush asked to repaint and is not painted yet
     QRect Pending;           // drawn, but held back until the next frame
-    QElapsedTimer SinceShown; // since the last repaint was asked for
-    QTimer NextFrame;        // shows what is pending when no Flush comes in time
+    TScreenPace Pace{[this] { Flush(); }};
     bool SizeChanged = true; // the canvas is new: the board must be drawn again
 };

@@ -37,9 +37,6 @@ TfrmMain* frmMain = nullptr;
 TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName("frmMain");
     SetMainForm(this);
-    ShortRefreshDue.setSingleShot(true);
-    ShortRefreshDue.setTimerType(Qt::PreciseTimer);
-    connect(&ShortRefreshDue, &QTimer::timeout, this, [this] { UpdateSttBar(false); });
     // The controls exist before the engine objects, as the board's construction
     // already sets the cell size, which the controls and the paint box show.
     CreateLayout();

@@ -7,10 +7,9 @@
 #include "u_EngineObjects.h"
 #include "u_MainServices.h"
 #include "u_RecentFiles.h"
+#include "u_ScreenPace.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -152,9 +151,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::string CurrentFileName;
     std::string ProgramDir;
     std::string LastFolder;
-    // The short status refresh follows a run at the screen's pace (u_MainStatus.cpp).
-    QElapsedTimer SinceShortRefresh;
-    QTimer ShortRefreshDue;
+    // Consecutive short status refreshes of a run follow the screen's pace.
+    TScreenPace ShortRefreshPace{[this] { UpdateSttBar(false); }};
 
     // Controls that the code changes; every control is also found by its object name.
     TVersionView* lblVsn = nullptr;

@@ -23,21 +23,12 @@ void TfrmMain::ShowFormCaption() {
                                           (PatternModified ? "*" : " ") + Short));
 }
 
-namespace {
-// A run refreshes the short fields after every generation; shown more often than the
-// screen's pace they would cost more than the generations themselves.
-constexpr int ShortRefreshMs = 15;
-} // namespace
-
 void TfrmMain::UpdateSttBar(bool Full) {
-    if (!Full && SinceShortRefresh.isValid() && SinceShortRefresh.elapsed() < ShortRefreshMs) {
-        if (!ShortRefreshDue.isActive())
-            ShortRefreshDue.start(ShortRefreshMs - static_cast<int>(SinceShortRefresh.elapsed()));
-        return;
-    }
     // Consecutive short refreshes are paced; a full one shows everything at once.
-    ShortRefreshDue.stop();
-    if (!Full) SinceShortRefresh.start();
+    if (Full)
+        ShortRefreshPace.Cancel();
+    else if (!ShortRefreshPace.Due())
+        return;
     sttFldStatus->setText(Running ? "RUNNING" : "STOPPED");
     sttFldCycle->setText(QString("C:%1").arg(CycleNumber));
     sttFldAlive->setText(QString("A:%1").arg(Board->Population));
