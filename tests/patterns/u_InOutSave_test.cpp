@@ -189,26 +189,31 @@ TEST_F(InOutSave, LifeFormatsAndRleBringCellsBackLiveWithTheRule) {
         const char* Name;
     };
     const TCase Cases[] = {{1, "r.rle"}, {3, "l5.lif"}, {4, "l6.lif"}};
-    for (const TCase& C : Cases) {
-        Board->Clear(false);
-        Board->SetMaxColors(8);
-        Board->SetRuleString("34/3");
-        // x -4..3 and y -2..1: where the open's centring puts them back.
-        for (int32_t X = -4; X <= 3; ++X)
-            Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
-        Board->SetCell(-4, 1, 8);
-        std::vector<TCellRec> Expected = LiveCells();
-        for (TCellRec& Cell : Expected)
-            Cell.State = 1;
-        std::string Name = Path(C.Name);
-        InOut->SaveFile(Name, C.Type);
+    // The rule as it is set and as the board shows it; "/": nothing is born, nothing survives.
+    const std::pair<const char*, const char*> Rules[] = {{"34/3", "34/3"}, {"B/S", "/"}};
+    for (const auto& [Rule, Shown] : Rules)
+        for (const TCase& C : Cases) {
+            SCOPED_TRACE(Rule);
+            Board->Clear(false);
+            Board->SetMaxColors(8);
+            Board->SetRuleString(Rule);
+            ASSERT_EQ(Board->GetRuleString(), Shown);
+            // x -4..3 and y -2..1: where the open's centring puts them back.
+            for (int32_t X = -4; X <= 3; ++X)
+                Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
+            Board->SetCell(-4, 1, 8);
+            std::vector<TCellRec> Expected = LiveCells();
+            for (TCellRec& Cell : Expected)
+                Cell.State = 1;
+            std::string Name = Path(C.Name);
+            InOut->SaveFile(Name, C.Type);
 
-        Board->Clear(false);
-        Board->SetRuleString("23/3");
-        ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << C.Name;
-        EXPECT_EQ(LiveCells(), Expected) << C.Name;
-        EXPECT_EQ(Board->GetRuleString(), "34/3") << C.Name;
-    }
+            Board->Clear(false);
+            Board->SetRuleString("23/3");
+            ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << C.Name;
+            EXPECT_EQ(LiveCells(), Expected) << C.Name;
+            EXPECT_EQ(Board->GetRuleString(), Shown) << C.Name;
+        }
 }
 
 TEST_F(InOutSave, ABackupOnANearlyFullDiskNeedsNoRoomAndAFullDiskChangesNothing) {
