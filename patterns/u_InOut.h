@@ -65,6 +65,8 @@ class TInOut {
     // FileType: 0 automatic, 1 RLE, 2 TSQ, 3 Life 1.05, 4 Life 1.06, 5 TVX. FileName
     // returns the name written, whose extension types 2 and 5 change.
     void SaveFile(std::string& FileName, uint8_t FileType);
+    // The name that SaveFile writes for FileName and FileType.
+    std::string SavedFileName(const std::string& FileName, uint8_t FileType) const;
 
     // --- The clipboard (u_InOutClipboard.cpp) ---
     bool PutRectOnClipboard(const TRect& Rect);

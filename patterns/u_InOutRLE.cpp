@@ -124,7 +124,10 @@ void TInOut::WriteRleLines(const TRect& Rect, bool FromBoard) {
     const int32_t W = std::max(Rect.Right - Rect.Left + 1, 0), H = std::max(Rect.Bottom - Rect.Top + 1, 0);
     std::string Header = "x = " + std::to_string(W) + ", y = " + std::to_string(H);
     const std::string Rule = Board->GetRuleString();
-    if (Rule != "23/3") Header += ", rule = " + Rule;
+    // A rule with no number at all ("/") is written in the notation with the letters,
+    // as a bare slash would read back as no rule.
+    if (Rule != "23/3")
+        Header += ", rule = " + (Rule.find_first_not_of('/') == std::string::npos ? "B/S" : Rule);
     Lines.push_back(Header);
 
     enum class TKind { RowEnd, Empty, Live };

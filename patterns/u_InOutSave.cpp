@@ -22,17 +22,30 @@ bool TInOut::IsWideLife(const TRect& Rect) {
     return Rect.Right - Rect.Left + 1 > WideLifePattern;
 }
 
+std::string TInOut::SavedFileName(const std::string& FileName, uint8_t FileType) const {
+    // The automatic type of every game but Life is the own current format.
+    switch (FileType == 0 && Life->GameType != gtLife ? 5 : FileType) {
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+        return FileName;
+    case 2:
+        return ChangeFileExt(FileName, ".tsq");
+    default:
+        return ChangeFileExt(FileName, ".tvx");
+    }
+}
+
 void TInOut::SaveFile(std::string& FileName, uint8_t FileType) {
     const TRect R = Board->PatternRect();
     if (FileType == 0) FileType = Life->GameType != gtLife ? 5 : IsWideLife(R) ? 1 : 3;
-    std::string Name = FileName;
     switch (FileType) {
     case 1:
         WriteRleLines(R, true);
         break;
     case 2:
         WriteTsqLines(R);
-        Name = ChangeFileExt(Name, ".tsq");
         break;
     case 3:
         WriteLife105Lines(R, true);
@@ -42,9 +55,9 @@ void TInOut::SaveFile(std::string& FileName, uint8_t FileType) {
         break;
     default:
         WriteTvxLines(R, true);
-        Name = ChangeFileExt(Name, ".tvx");
         break;
     }
+    const std::string Name = SavedFileName(FileName, FileType);
     // The new text goes to a file of its own first: a failed write leaves the previous
     // file, its backup and the modified flag as they were.
     ReplaceFile(Name, JoinTextLines(Lines), MakeBAK);

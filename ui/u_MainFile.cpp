@@ -2,6 +2,7 @@
 // from the clipboard, the recent files in the File menu, and the description hint.
 #include "u_Main.h"
 
+#include "MessageBox.h"
 #include "u_Board.h"
 #include "u_Description.h"
 #include "u_FileDialogs.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 constexpr char SaveFilter[] =
@@ -37,6 +39,17 @@ bool SavesUnderItsName(const std::string& Name) {
     std::string Ext = FileExtension(Name);
     std::transform(Ext.begin(), Ext.end(), Ext.begin(), [](unsigned char C) { return std::tolower(C); });
     return Name != "Noname.tvx" && Name != "Clipboard" && Ext != ".plf";
+}
+
+// The file dialog asked before replacing the name chosen, and Save writes its own file;
+// a save type that forces another extension asks before it replaces a file under that
+// other name.
+bool MayWriteUnder(const std::string& Chosen, uint8_t FileType) {
+    const std::string Written = InOut->SavedFileName(Chosen, FileType);
+    std::error_code Ignored;
+    if (Written == Chosen || !std::filesystem::exists(Written, Ignored)) return true;
+    return ShowMessageBox(Written + " already exists.\nDo you want to replace it?", "Tessra",
+                          TMsgIcon::Question, TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
 // "&1 name" for the first nine entries; an "&" of the name is shown as it is.
@@ -124,6 +137,7 @@ void TfrmMain::cmdSaveClick() {
         return;
     }
     std::string Name = FileName();
+    if (!MayWriteUnder(Name, 0)) return;
     InOut->SaveFile(Name, 0);
     PatternModified = false;
     ShowFormCaption();
@@ -136,7 +150,9 @@ void TfrmMain::cmdSaveAsClick() {
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgSave, Choice)) return;
     std::string Name = Choice.FileName;
-    InOut->SaveFile(Name, SaveTypes[std::clamp(Choice.FilterIndex, 1, 5) - 1]);
+    const uint8_t Type = SaveTypes[std::clamp(Choice.FilterIndex, 1, 5) - 1];
+    if (!MayWriteUnder(Name, Type)) return;
+    InOut->SaveFile(Name, Type);
     SetFileName(Name, false);
     SetLastDir(FolderOf(Name));
     PatternModified = false;

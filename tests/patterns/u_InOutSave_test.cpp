@@ -3,6 +3,12 @@
 #include "u_IOError.h"
 #include "u_TextFile.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
@@ -149,12 +155,13 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
         const char* What;
         std::string Name;
     };
-    const TCase Cases[] = {
+    std::vector<TCase> Cases = {
         {"a path through a file", Path("plain/p.rle")},
         {"a folder as the target", Path("folder.rle")},
         {"no room for the temporary name", Old},
-        {"a file the user made read-only", ReadOnly},
     };
+    // The administrator may write any file.
+    if (geteuid() != 0) Cases.push_back({"a file the user made read-only", ReadOnly});
     Row(3);
     for (const TCase& C : Cases) {
         PatternModified = true;
@@ -182,24 +189,151 @@ TEST_F(InOutSave, LifeFormatsAndRleBringCellsBackLiveWithTheRule) {
         const char* Name;
     };
     const TCase Cases[] = {{1, "r.rle"}, {3, "l5.lif"}, {4, "l6.lif"}};
-    for (const TCase& C : Cases) {
-        Board->Clear(false);
-        Board->SetMaxColors(8);
-        Board->SetRuleString("34/3");
-        // x -4..3 and y -2..1: where the open's centring puts them back.
-        for (int32_t X = -4; X <= 3; ++X)
-            Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
-        Board->SetCell(-4, 1, 8);
-        std::vector<TCellRec> Expected = LiveCells();
-        for (TCellRec& Cell : Expected)
-            Cell.State = 1;
-        std::string Name = Path(C.Name);
-        InOut->SaveFile(Name, C.Type);
+    // The rule as it is set and as the board shows it; "/": nothing is born, nothing survives.
+    const std::pair<const char*, const char*> Rules[] = {{"34/3", "34/3"}, {"B/S", "/"}};
+    for (const auto& [Rule, Shown] : Rules)
+        for (const TCase& C : Cases) {
+            SCOPED_TRACE(Rule);
+            Board->Clear(false);
+            Board->SetMaxColors(8);
+            Board->SetRuleString(Rule);
+            ASSERT_EQ(Board->GetRuleString(), Shown);
+            // x -4..3 and y -2..1: where the open's centring puts them back.
+            for (int32_t X = -4; X <= 3; ++X)
+                Board->SetCell(X, X % 2 - 1, static_cast<TCellState>(X + 5));
+            Board->SetCell(-4, 1, 8);
+            std::vector<TCellRec> Expected = LiveCells();
+            for (TCellRec& Cell : Expected)
+                Cell.State = 1;
+            std::string Name = Path(C.Name);
+            InOut->SaveFile(Name, C.Type);
 
-        Board->Clear(false);
-        Board->SetRuleString("23/3");
-        ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << C.Name;
-        EXPECT_EQ(LiveCells(), Expected) << C.Name;
-        EXPECT_EQ(Board->GetRuleString(), "34/3") << C.Name;
+            Board->Clear(false);
+            Board->SetRuleString("23/3");
+            ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << C.Name;
+            EXPECT_EQ(LiveCells(), Expected) << C.Name;
+            EXPECT_EQ(Board->GetRuleString(), Shown) << C.Name;
+        }
+}
+
+TEST_F(InOutSave, ABackupOnANearlyFullDiskNeedsNoRoomAndAFullDiskChangesNothing) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "a small file system of its own needs the administrator";
+    }
+    // 16 pages of 4 KB.
+    const fs::path Small = Dir / "small";
+    fs::create_directories(Small);
+    if (mount("tessra", Small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted";
+    }
+    struct TUnmount {
+        const fs::path& Point;
+        ~TUnmount() { umount2(Point.c_str(), MNT_DETACH); }
+    } Unmount{Small};
+    MakeBAK = true;
+    const std::string Name = (Small / "big.rle").string();
+    const std::string Old(16000, 'o'), Older = "older\r\n";
+    std::ofstream(Name, std::ios::binary) << Old;
+    std::ofstream(Name + ".BAK", std::ios::binary) << Older;
+    // Every page left goes to a filler.
+    const int Filler = open((Small / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string Page(4096, 'f');
+    off_t Filled = 0;
+    while (write(Filler, Page.data(), Page.size()) == static_cast<ssize_t>(Page.size()))
+        Filled += static_cast<off_t>(Page.size());
+    Row(3);
+    for (const bool Room : {false, true}) {
+        SCOPED_TRACE(Room ? "room for the new file only" : "no room at all");
+        // One page is room for the new file, not for a copy of the old one.
+        if (Room) {
+            ASSERT_EQ(ftruncate(Filler, Filled - static_cast<off_t>(Page.size())), 0);
+        }
+        PatternModified = true;
+        std::string N = Name;
+        try {
+            InOut->SaveFile(N, 1);
+            EXPECT_TRUE(Room) << "no error";
+        } catch (const EInOutError& E) {
+            EXPECT_FALSE(Room) << E.what();
+            EXPECT_EQ(E.ErrorCode, std::errc::no_space_on_device);
+        }
+        EXPECT_EQ(PatternModified, !Room);
+        EXPECT_EQ(ReadFileBytes(Name), Room ? "x = 3, y = 1\r\n3o!\r\n" : Old);
+        EXPECT_EQ(ReadFileBytes(Name + ".BAK"), Room ? Old : Older);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Small), fs::directory_iterator()), 3);
+    }
+    close(Filler);
+}
+
+TEST_F(InOutSave, SavingThroughALinkWritesItsTargetAndKeepsItsOwner) {
+    MakeBAK = true;
+    const std::string Real = WriteFile("real.rle", "old\r\n");
+    // Only the administrator may give a file to another user.
+    const bool Root = geteuid() == 0;
+    if (Root) {
+        ASSERT_EQ(chown(Real.c_str(), 65534, 65534), 0);
+    }
+    fs::create_directories(Dir / "links");
+    const fs::path Link = Dir / "links" / "p.rle";
+    fs::create_symlink("../real.rle", Link);
+    Row(1);
+    std::string N = Link.string();
+    InOut->SaveFile(N, 1);
+    EXPECT_EQ(fs::read_symlink(Link), "../real.rle");
+    EXPECT_EQ(ReadFileBytes(Real), "x = 1, y = 1\r\no!\r\n");
+    EXPECT_EQ(ReadFileBytes(Real + ".BAK"), "old\r\n");
+    EXPECT_FALSE(fs::exists(Link.string() + ".BAK"));
+    struct stat Info;
+    ASSERT_EQ(stat(Real.c_str(), &Info), 0);
+    if (Root) {
+        EXPECT_EQ(Info.st_uid, 65534u);
+        EXPECT_EQ(Info.st_gid, 65534u);
+    }
+}
+
+TEST_F(InOutSave, WhatAnotherUserMaySaveIsWhatTheSystemLetsThemWrite) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "acting as another user needs the administrator";
+    }
+    struct TCase {
+        const char* What;
+        fs::perms File, Folder;
+        int Error; // what the save of the other user gives
+    };
+    using P = fs::perms;
+    const P ReadWrite = P::owner_read | P::owner_write,
+            EveryoneReadWrite = ReadWrite | P::group_read | P::group_write | P::others_read | P::others_write;
+    const P OthersEnter = P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec;
+    const TCase Cases[] = {
+        // The owner may write the file, the other user only the folder.
+        {"a file of the administrator in a shared folder", ReadWrite, P::all, EACCES},
+        // Written in place, without a backup: nothing new can be made in the folder.
+        {"a shared file in a folder of the administrator", EveryoneReadWrite, OthersEnter, 0},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        const fs::path Folder = Dir / std::to_string(&C - Cases);
+        fs::create_directories(Folder);
+        const std::string Name = (Folder / "p.rle").string();
+        std::ofstream(Name, std::ios::binary) << "old\r\n";
+        fs::permissions(Name, C.File);
+        fs::permissions(Folder, C.Folder);
+        const pid_t Child = fork();
+        if (Child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+            try {
+                ReplaceFile(Name, "new\r\n", true);
+                _exit(0);
+            } catch (const EInOutError& E) {
+                _exit(E.ErrorCode.value());
+            }
+        }
+        int Status = -1;
+        ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+        ASSERT_TRUE(WIFEXITED(Status));
+        EXPECT_EQ(WEXITSTATUS(Status), C.Error);
+        EXPECT_EQ(ReadFileBytes(Name), C.Error ? "old\r\n" : "new\r\n");
+        EXPECT_EQ(fs::status(Name).permissions(), C.File);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
     }
 }

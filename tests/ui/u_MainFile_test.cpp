@@ -191,6 +191,37 @@ TEST_F(FileTest, SaveKeepsTheNameThatTheWriterChanged) {
     EXPECT_TRUE(Asked.empty());
 }
 
+TEST_F(FileTest, AFileUnderTheForcedExtensionIsReplacedOnlyWhenTheUserSaysSo) {
+    struct TCase {
+        const char* Command;
+        TGameType Game;
+        int FilterIndex; // of Save As
+    };
+    // Save As with the TVX entry and a name ending in .lif; Save of a .lif file under Generations.
+    const TCase Cases[] = {{"cmdSaveAs", gtLife, 4}, {"cmdSave", gtGenerations, 1}};
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Command);
+        const std::string Chosen = Write("a.lif"), Other = Write("a.tvx", "other\r\n");
+        Main->SetFileName(Chosen, false);
+        Life->SetGameType(C.Game);
+        PlaceGlider();
+        Choose(Chosen, C.FilterIndex);
+        for (const TMsgResult Answer : {TMsgResult::No, TMsgResult::Yes}) {
+            Boxes.Shown.clear();
+            Boxes.Answers = {Answer};
+            PatternModified = true;
+            Trigger(C.Command);
+            ASSERT_EQ(Boxes.Shown.size(), 1u);
+            EXPECT_EQ(Boxes.Shown[0].Buttons, TMsgButtons::YesNo);
+            EXPECT_NE(Boxes.Shown[0].Text.find(Other), std::string::npos) << Boxes.Shown[0].Text;
+            const bool Replaced = Answer == TMsgResult::Yes;
+            EXPECT_EQ(Read(Other).substr(0, 11), Replaced ? "#Tessra 1.0" : "other\r\n");
+            EXPECT_EQ(PatternModified, !Replaced);
+        }
+        EXPECT_EQ(Read(Chosen), GliderText);
+    }
+}
+
 TEST_F(FileTest, AFailedSaveKeepsTheNameTheFolderAndTheModifiedFlag) {
     const std::string Missing = Path("missing/a.lif");
     PlaceGlider();
