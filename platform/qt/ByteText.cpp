@@ -5,9 +5,11 @@
 #include <algorithm>
 
 namespace {
-// The text of valid UTF-8 bytes; false for any other bytes.
+// The text of valid UTF-8 bytes, a byte order mark at the start included; false for
+// any other bytes.
 bool DecodeUtf8(const QByteArray& Bytes, QString& Text) {
-    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder Utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     Text = Utf8(Bytes);
     return !Utf8.hasError();
 }
