@@ -34,6 +34,7 @@ fs::path UserRulesToRead() {
 struct TPendingRule {
     TGameType Game = gtLife;
     std::string Name, Rule, Kind, Info;
+    bool HasRuleLine = false; // a "#RULE" line was read, an empty one too
 };
 
 // The game named after "#GAME ", tested in this order; anything else is Life.
@@ -71,9 +72,13 @@ void TLife::LoadUserRules() {
     }
 
     TPendingRule Pending;
+    // An entry without a rule text is dropped with its texts, which would else go to
+    // the next entry; texts before any "#RULE" line still belong to the entry that follows.
     const auto Flush = [&] {
-        if (Pending.Rule.empty()) return;
-        AddRule(Pending.Game, Pending.Name, Pending.Rule, Pending.Kind, WithLineBreaks(Pending.Info), true);
+        if (!Pending.HasRuleLine) return;
+        if (!Pending.Rule.empty())
+            AddRule(Pending.Game, Pending.Name, Pending.Rule, Pending.Kind, WithLineBreaks(Pending.Info),
+                    true);
         Pending = TPendingRule();
     };
     for (const std::string& Line : Lines) {
@@ -83,6 +88,7 @@ void TLife::LoadUserRules() {
             Pending.Game = GameOfLine(Line);
         } else if (StartsText(Line, "#RULE")) {
             Pending.Rule = Value();
+            Pending.HasRuleLine = true;
         } else if (StartsText(Line, "#KIND")) {
             Pending.Kind = OrUnknown(Value());
         } else if (StartsText(Line, "#NAME")) {

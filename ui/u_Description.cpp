@@ -1,5 +1,6 @@
 #include "u_Description.h"
 
+#include "ByteText.h"
 #include "u_Board.h"
 #include "u_Help.h"
 #include "u_MainGlobals.h"
@@ -10,20 +11,22 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <string>
+#include <vector>
 
 TfrmDescription* frmDescription = nullptr;
 
 namespace {
-// Description lines are bytes as the pattern file had them: UTF-8 where they are
-// valid UTF-8, else taken as Latin 1, so that no character is lost on the way
-// through the dialog.
-QString LineText(const std::string& Line) {
-    const QByteArray Bytes = QByteArray::fromStdString(Line);
-    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString Text = Utf8(Bytes);
-    return Utf8.hasError() ? QString::fromLatin1(Bytes) : Text;
+// Description lines are bytes as the pattern file had them, each line shown with the
+// characters of its bytes. Every line ends with a line break, as in a memo; so an
+// empty last line is kept too.
+QString ShownText(const std::vector<std::string>& Lines) {
+    QString Text;
+    for (const std::string& Line : Lines)
+        Text += TextOfBytes(Line) + '\n';
+    return Text;
 }
 
 QLabel* Figure(const char* Name, const char* Text, QWidget* Parent) {
@@ -95,11 +98,7 @@ void TfrmDescription::showEvent(QShowEvent* Event) {
 }
 
 void TfrmDescription::FormActivate() {
-    // Every line ends with a line break, as in a memo; so an empty last line is kept too.
-    QString Text;
-    for (const std::string& Line : DescriptionLines)
-        Text += LineText(Line) + '\n';
-    Memo1->setPlainText(Text);
+    Memo1->setPlainText(ShownText(DescriptionLines));
 
     Board->UpdateMaxPopulation();
     const TRect R = Board->PatternRect();
@@ -121,13 +120,20 @@ void TfrmDescription::FormActivate() {
     lblStates->setText(States + QString("8:%1").arg(Board->StateCounts[8]));
 }
 
-// Ok marks the pattern modified, edited or not.
+// Ok marks the pattern modified, edited or not. A description left as it was keeps
+// its bytes; an edited one is written the way the old one was read.
 void TfrmDescription::cmdOkClick() {
-    QStringList Lines = Memo1->toPlainText().split('\n');
-    if (Lines.back().isEmpty()) Lines.removeLast(); // the break that ends the last line
-    DescriptionLines.clear();
-    for (const QString& Line : Lines)
-        DescriptionLines.push_back(Line.toStdString());
+    const QString Text = Memo1->toPlainText();
+    if (Text != ShownText(DescriptionLines)) {
+        std::string ReadFrom;
+        for (const std::string& Line : DescriptionLines)
+            ReadFrom += Line + '\n';
+        QStringList Lines = Text.split('\n');
+        if (Lines.back().isEmpty()) Lines.removeLast(); // the break that ends the last line
+        DescriptionLines.clear();
+        for (const QString& Line : Lines)
+            DescriptionLines.push_back(BytesOfText(Line, ReadFrom));
+    }
     PatternModified = true;
     MainForm().ShowFormCaption();
     MainForm().ShowDescriptionHint();

@@ -3,6 +3,7 @@
 // and the check marks that their menus show when they open.
 #include "u_Main.h"
 
+#include "ByteText.h"
 #include "uKVTools.h"
 #include "u_Board.h"
 #include "u_Life.h"
@@ -90,6 +91,13 @@ void TfrmMain::popColorsPopup() {
     CheckCounts(*this, "cmdCloCount1");
 }
 
+namespace {
+// A catalogue text in a menu item: an "&" of it is shown, not taken as an accelerator.
+QString MenuText(const std::string& Text) {
+    return TextOfBytes(Text).replace('&', "&&");
+}
+} // namespace
+
 // The current game's catalogue, built afresh each time, so that rules edited in
 // the settings dialog show at once. The text after the tab stands in the right column.
 void TfrmMain::sttFldRulesMouseDown(Qt::MouseButton Button, int X, int Y) {
@@ -99,10 +107,11 @@ void TfrmMain::sttFldRulesMouseDown(Qt::MouseButton Button, int X, int Y) {
     const std::string Current = Board->GetRuleString();
     for (int32_t I = 0; I < FamousRuleCount[Game]; ++I) {
         const TFamousRule& Entry = *FamousRules[Game][I];
-        const std::string Caption = Game == gtWeightedLife
-                                        ? Entry.Name + "\t (" + Entry.Kind + ")"
-                                        : Entry.Rule + "\t" + Entry.Name + " (" + Entry.Kind + ")";
-        QAction* Item = popUniversal->addAction(QString::fromStdString(Caption));
+        const QString Name = MenuText(Entry.Name), Kind = MenuText(Entry.Kind);
+        const QString Caption = Game == gtWeightedLife
+                                    ? Name + "\t (" + Kind + ")"
+                                    : MenuText(Entry.Rule) + '\t' + Name + " (" + Kind + ")";
+        QAction* Item = popUniversal->addAction(Caption);
         Item->setCheckable(true);
         Item->setChecked(Entry.Rule == Current);
         Connect(Item, [this, I] { popOneRuleClick(I); });

@@ -7,9 +7,11 @@
 // stops that after the first step.
 #include "u_Settings.h"
 
+#include "ByteText.h"
 #include "MessageBox.h"
 #include "uKVStrings.h"
 #include "uKVTools.h"
+#include "u_Application.h"
 #include "u_Board.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -34,8 +36,9 @@
 namespace {
 constexpr int LifePage = 0, GenerationsPage = 1, WeightedPage = 2, VotePage = 3;
 
+// Catalogue texts are bytes as the user rules file held them.
 QString ToQt(const std::string& Text) {
-    return QString::fromStdString(Text);
+    return TextOfBytes(Text);
 }
 
 // Setters that change a control only when the value differs, so its handler runs exactly then.
@@ -171,9 +174,9 @@ void TfrmSettings::FillRuleList(TGameType Game) {
     for (int32_t Place = 0; Place < FamousRuleCount[Game]; ++Place) {
         const TFamousRule& R = *FamousRules[Game][Place];
         // The weighted texts are long: their name comes first.
-        const std::string Entry = Game == gtWeightedLife ? R.Name + "\t" + R.Kind + "\t" + R.Rule
-                                                         : R.Rule + "\t" + R.Kind + "\t" + R.Name;
-        lisRules->addItem(ToQt(Entry));
+        const QString Name = ToQt(R.Name), Kind = ToQt(R.Kind), Rule = ToQt(R.Rule);
+        lisRules->addItem(Game == gtWeightedLife ? Name + '\t' + Kind + '\t' + Rule
+                                                 : Rule + '\t' + Kind + '\t' + Name);
     }
 }
 
@@ -443,15 +446,32 @@ int MarkedUserRule(const TfrmSettings& F) {
 }
 
 // The catalogue changed: the file is written at once, whatever the dialog does next.
+// When it cannot be written, the catalogue keeps the change all the same: the list
+// shows it first, so that every entry is the rule it names, and then the error is
+// reported.
 void UserRulesChanged(TfrmSettings& F, TGameType Game) {
-    Life->SaveUserRules();
-    F.FillRuleList(Game);
-    F.SelectMatchingRule();
+    const auto ShowCatalogue = [&] {
+        F.FillRuleList(Game);
+        F.SelectMatchingRule();
+    };
+    try {
+        Life->SaveUserRules();
+    } catch (...) {
+        ShowCatalogue();
+        ShowCaughtError();
+        return;
+    }
+    ShowCatalogue();
 }
 } // namespace
 
 void TfrmSettings::cmdRuleSaveAsClick() {
     const TGameType Game = ChosenGame(*this);
+    // The reader of the user rules file skips an entry without a rule text.
+    if (Trim(RuleTextOf(*this, Game)).empty()) {
+        ShowMessageBox("The rule text cannot be left empty!", "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
+        return;
+    }
     if (!AskUserRule(Game, RuleTextOf(*this, Game), nullptr)) return;
     const TfrmUserRule& Dialog = *frmUserRule;
     Life->AddRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info, true);

@@ -4,6 +4,7 @@
 
 #include "u_SettingsControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,9 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -127,8 +130,65 @@ QWidget* WeightedPanel(TfrmSettings& F) {
     return F.pnlRulesWLife;
 }
 
+// The entries of the famous rules list are fields joined by tabs. Its tab stops stand
+// every 55 quarters of the font's average character width, as list boxes count them,
+// so that the long rule texts and kinds still end before the next field.
+class TTabStopDelegate : public QStyledItemDelegate {
+  public:
+    static constexpr int TabStops = 55;
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        QStyleOptionViewItem Item = Option;
+        initStyleOption(&Item, Index);
+        const QString Text = Item.text;
+        Item.text.clear(); // the style draws the ground, the selection and the focus frame
+        const QStyle* Style = Item.widget ? Item.widget->style() : QApplication::style();
+        Style->drawControl(QStyle::CE_ItemViewItem, &Item, Painter, Item.widget);
+        QTextOption Layout(Qt::AlignLeft | Qt::AlignVCenter);
+        Layout.setWrapMode(QTextOption::NoWrap);
+        Layout.setTabStopDistance(TabDistance(Item.font));
+        const QPalette::ColorGroup Group = !(Item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : Item.state & QStyle::State_Active   ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        Painter->save();
+        Painter->setFont(Item.font);
+        Painter->setPen(Item.palette.color(
+            Group, Item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        Painter->drawText(QRectF(TextRect(Item)), Text, Layout);
+        Painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QStyleOptionViewItem Item = Option;
+        initStyleOption(&Item, Index);
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        const int Distance = qRound(TabDistance(Item.font));
+        Size.setWidth(QFontMetrics(Item.font).size(Qt::TextExpandTabs, Item.text, Distance).width() +
+                      2 * TextMargin(Item));
+        return Size;
+    }
+
+  private:
+    // The average width of the letters, as dialog units take it.
+    static qreal TabDistance(const QFont& Font) {
+        const QString Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        return QFontMetricsF(Font).horizontalAdvance(Letters) / Letters.size() * TabStops / 4;
+    }
+    static int TextMargin(const QStyleOptionViewItem& Item) {
+        const QStyle* Style = Item.widget ? Item.widget->style() : QApplication::style();
+        return Style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Item.widget) + 1;
+    }
+    static QRect TextRect(const QStyleOptionViewItem& Item) {
+        const int Margin = TextMargin(Item);
+        return Item.rect.adjusted(Margin, 0, -Margin, 0);
+    }
+};
+
 QWidget* FamousRulesGroup(TfrmSettings& F) {
     F.lisRules = Named(new QListWidget, "lisRules", "List of popular rules");
+    F.lisRules->setItemDelegate(new TTabStopDelegate(F.lisRules));
     F.memoRules = Named(new QPlainTextEdit, "memoRules", "Description of the current rule");
     F.memoRules->setReadOnly(true);
     F.memoRules->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

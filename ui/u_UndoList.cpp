@@ -17,10 +17,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 TfrmUndo* frmUndo = nullptr;
@@ -117,12 +119,27 @@ QPushButton* Button(QWidget* Parent, const char* Name, const char* Caption) {
     return B;
 }
 
+// The cells draw no focus frame of their own: the list selects rows, and the frame
+// goes round the current row (TUndoListView).
+class TRowFocusDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        Option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 // The list view, with clicks reported after the view has settled its selection:
 // a Ctrl click takes a row out of it only on release.
 class TUndoListView : public QTableWidget {
   public:
     std::function<void()> OnClick, OnDblClick;
-    using QTableWidget::QTableWidget;
+    TUndoListView(int Rows, int Columns, QWidget* Parent) : QTableWidget(Rows, Columns, Parent) {
+        setItemDelegate(new TRowFocusDelegate(this));
+    }
 
   protected:
     void mouseReleaseEvent(QMouseEvent* Event) override {
@@ -132,6 +149,33 @@ class TUndoListView : public QTableWidget {
     void mouseDoubleClickEvent(QMouseEvent* Event) override {
         QTableWidget::mouseDoubleClickEvent(Event);
         OnDblClick();
+    }
+    // The focus frame goes round the whole current row.
+    void paintEvent(QPaintEvent* Event) override {
+        QTableWidget::paintEvent(Event);
+        const QModelIndex Current = currentIndex();
+        if (!hasFocus() || !Current.isValid()) return;
+        QStyleOptionFocusRect Frame;
+        Frame.initFrom(this);
+        Frame.rect = visualRect(model()->index(Current.row(), 0))
+                         .united(visualRect(model()->index(Current.row(), columnCount() - 1)));
+        Frame.backgroundColor = palette().color(
+            selectionModel()->isRowSelected(Current.row()) ? QPalette::Highlight : QPalette::Base);
+        QPainter Painter(viewport());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Frame, &Painter, this);
+    }
+    // The view repaints only the cells that changed; the frame of a row needs all of it.
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override {
+        QTableWidget::currentChanged(Current, Previous);
+        viewport()->update();
+    }
+    void focusInEvent(QFocusEvent* Event) override {
+        QTableWidget::focusInEvent(Event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* Event) override {
+        QTableWidget::focusOutEvent(Event);
+        viewport()->update();
     }
 };
 
@@ -180,10 +224,11 @@ TfrmUndo::TfrmUndo(QWidget* Parent)
     Header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Header->setSectionResizeMode(QHeaderView::Fixed);
     Header->setSectionResizeMode(ucPattern, QHeaderView::Stretch);
-    for (const auto& [Column, Width] : {std::pair{ucEvent, 40}, {ucCycle, 60}, {ucCells, 70}, {ucPlace, 40}})
-        lvUndo->setColumnWidth(Column, Width);
     for (int Column : {ucCycle, ucCells})
         lvUndo->horizontalHeaderItem(Column)->setTextAlignment(Qt::AlignCenter);
+    // A fixed column is as wide as given, or as its header needs in the font at hand.
+    for (const auto& [Column, Width] : {std::pair{ucEvent, 40}, {ucCycle, 60}, {ucCells, 70}, {ucPlace, 40}})
+        lvUndo->setColumnWidth(Column, std::max(Width, Header->sectionSizeHint(Column)));
 
     btnGoTo = Button(this, "btnGoTo", "&Go to");
     QFont Bold = btnGoTo->font();

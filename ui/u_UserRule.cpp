@@ -1,5 +1,6 @@
 #include "u_UserRule.h"
 
+#include "ByteText.h"
 #include "MessageBox.h"
 #include "u_Help.h"
 #include "u_Life.h"
@@ -17,10 +18,6 @@
 TfrmUserRule* frmUserRule = nullptr;
 
 namespace {
-QString ToQt(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
-
 QPushButton* DialogButton(QWidget* Parent, const char* Name, const char* Caption) {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setObjectName(Name);
@@ -92,24 +89,26 @@ void TfrmUserRule::showEvent(QShowEvent* Event) {
 }
 
 void TfrmUserRule::FormActivate() {
-    fldGame->setText(ToQt(TLife::GameName(Game)));
-    fldRule->setText(ToQt(Rule));
-    fldName->setText(ToQt(RuleName));
-    cmbKind->setEditText(ToQt(Kind));
-    memoRules->setPlainText(ToQt(Info).replace("\r\n", "\n"));
+    fldGame->setText(TextOfBytes(TLife::GameName(Game)));
+    fldRule->setText(TextOfBytes(Rule));
+    fldName->setText(TextOfBytes(RuleName));
+    cmbKind->setEditText(TextOfBytes(Kind));
+    memoRules->setPlainText(TextOfBytes(Info).replace("\r\n", "\n"));
     Accepted = false;
 }
 
+// The texts go back the way the caller's were read, so that an old single-byte text
+// left as it was is stored as it was.
 void TfrmUserRule::cmdOkClick() {
-    const std::string Name = Trim(fldName->text().toStdString());
+    const std::string Name = Trim(BytesOfText(fldName->text(), RuleName));
     if (Name.empty()) {
         ShowMessageBox("The rule name cannot be left empty!", "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
     Accepted = true;
     RuleName = Name;
-    Kind = Trim(cmbKind->currentText().toStdString());
-    Info = Trim(memoRules->toPlainText().replace("\n", "\r\n").toStdString());
+    Kind = Trim(BytesOfText(cmbKind->currentText(), Kind));
+    Info = Trim(BytesOfText(memoRules->toPlainText().replace("\n", "\r\n"), Info));
     if (Kind.empty()) Kind = "???";
     if (Info.empty()) Info = "???";
     accept();

@@ -1,5 +1,7 @@
 #include "QtPlatform.h"
 
+#include "ByteText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -15,11 +17,12 @@ bool TQtKeyboardState::IsDown(TModifierKey Key) const {
     return false;
 }
 
-// Pattern texts are byte strings; the clipboard's text is taken and given as UTF-8.
+// Pattern texts are byte strings; the clipboard's text is taken as UTF-8, and given
+// with the characters of its bytes, so that a Latin 1 description reaches it intact.
 std::string TQtClipboard::GetText() const { return QGuiApplication::clipboard()->text().toStdString(); }
 
 void TQtClipboard::SetText(const std::string& Text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
+    QGuiApplication::clipboard()->setText(TextOfBytes(Text));
 }
 
 void TQtBusyCursors::ShowBusy() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }

@@ -121,9 +121,12 @@ TEST_F(UserRulesFile, ReaderFollowsTheKeywordRules) {
         {"a name before the game line still names the entry",
          "#NAME Early\r\n#GAME Generations\r\n#RULE 2/2/3\r\n",
          {{2, "Early", "2/2/3", "", ""}}},
+        // As written for a rule without a text: its texts go with it, not to the next rule.
         {"a blank rule adds nothing",
-         "#GAME Life\r\n#NAME Nothing\r\n#RULE   \r\n#GAME Life\r\n#RULE 3/3\r\n",
-         {{1, "Nothing", "3/3", "", ""}}},
+         "//\r\n#GAME Life\r\n#RULE \r\n#NAME Empty\r\n#KIND Stable\r\n#INFO desc of empty\r\n"
+         "//\r\n#GAME Life\r\n#RULE 3/3\r\n#NAME Three\r\n#KIND Stable\r\n#INFO desc three\r\n"
+         "#GAME Life\r\n#RULE   \r\n#NAME Last\r\n",
+         {{1, "Three", "3/3", "Stable", "desc three"}}},
         {"empty values give ???, missing lines stay empty",
          "#RULE 1/1\r\n#NAME\r\n#KIND  \r\n#GAME Life\r\n#RULE 2/2\r\n",
          {{1, "???", "1/1", "???", ""}, {1, "", "2/2", "", ""}}},

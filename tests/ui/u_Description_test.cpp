@@ -85,7 +85,10 @@ TEST_F(DescriptionTest, OkStoresTheLinesAsTypedAndMarksThePatternModified) {
                           {{"A glider", "", ""}, QString(), {"A glider", "", ""}},
                           {{"old"}, "First\n\nThird", {"First", "", "Third"}},
                           {{"old"}, "", {}},
-                          {{"caf\xe9"}, QString(), {"caf\xc3\xa9"}}}) {
+                          // A single-byte description keeps its bytes, and an edited one its encoding.
+                          {{"caf\xe9"}, QString(), {"caf\xe9"}},
+                          {{"caf\xe9"}, QString::fromUtf8("café\nnoir"), {"caf\xe9", "noir"}},
+                          {{"caf\xe9"}, QString::fromUtf8("café €"), {"caf\xc3\xa9 \xe2\x82\xac"}}}) {
         SCOPED_TRACE(R.Typed.toStdString());
         DescriptionLines = R.Before;
         PatternModified = false;

@@ -121,6 +121,8 @@ TEST_F(GameCommandsTest, TheRulePopupListsTheGamesCatalogueAndChecksTheRuleInFor
     for (QAction* Item : Popup->actions())
         if (Item->isChecked()) CheckedItems << Item->text();
     EXPECT_EQ(CheckedItems, QStringList{"23/3\tConway's Life (default) (Chaotic)"});
+    // An "&" of a name is shown as it stands, not taken as an accelerator.
+    EXPECT_EQ(Popup->actions()[14]->text(), "34678/3678\tDay && Night / Oscillators (Stable)");
     Popup->close();
 }
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -121,6 +122,15 @@ class RulesPageTest : public EngineFixture {
         for (int Place = 0; Place < FamousRuleCount[Game]; ++Place)
             if (FamousRules[Game][Place]->Name == Name) return Place;
         return -1;
+    }
+    // Whether every entry of the list is the catalogue rule at its place.
+    void ExpectListShowsTheCatalogue(TGameType Game) const {
+        ASSERT_EQ(Dialog->lisRules->count(), FamousRuleCount[Game]);
+        for (int Row = 0; Row < FamousRuleCount[Game]; ++Row) {
+            const TFamousRule& R = *FamousRules[Game][Row];
+            EXPECT_EQ(Dialog->lisRules->item(Row)->text().toStdString(),
+                      R.Rule + "\t" + R.Kind + "\t" + R.Name);
+        }
     }
     std::string UserRulesFile() const {
         const fs::path Path = DataDir / "User.rul";
@@ -555,4 +565,91 @@ TEST_F(RulesPageTest, DeleteAsksAndRemovesOnlyAUserRule) {
     Dialog->cmdRuleDelete->click();
     EXPECT_EQ(FamousRuleCount[gtLife], Count - 1);
     EXPECT_EQ(Boxes.Shown.size(), 2u);
+}
+
+TEST_F(RulesPageTest, SaveAsRefusesAnEmptyRuleText) {
+    Open(gtLife, "23/3");
+    const int Count = FamousRuleCount[gtLife];
+    for (const char* Text : {"", " \t "}) {
+        SCOPED_TRACE(Text);
+        TypeRule(Text);
+        Boxes.Shown.clear();
+        bool Asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* Asking = dynamic_cast<TfrmUserRule*>(QApplication::activeModalWidget())) {
+                Asked = true;
+                Asking->cmdCancel->click();
+            }
+        });
+        Dialog->cmdRuleSaveAs->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(Asked);
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, "The rule text cannot be left empty!");
+        EXPECT_EQ(FamousRuleCount[gtLife], Count);
+        EXPECT_EQ(UserRulesFile(), "");
+    }
+}
+
+// A user rules file that cannot be written (here a folder stands in its place) leaves
+// the change in the catalogue, and the list shows the catalogue as it is.
+TEST_F(RulesPageTest, AFailedSaveLeavesEveryEntryTheRuleItNames) {
+    Life->AddRule(gtLife, "W1", "1234/3", "Stable", "desc of W1", true);
+    Life->AddRule(gtLife, "W2", "12/3", "Stable", "desc of W2", true);
+    fs::create_directory(DataDir / "User.rul");
+    Open(gtLife, "1234/3");
+    ASSERT_EQ(SelectedName(), "W1");
+    const auto ExpectError = [&] {
+        ASSERT_FALSE(Boxes.Shown.empty());
+        EXPECT_EQ(Boxes.Shown.back().Icon, TMsgIcon::Error);
+        EXPECT_NE(Boxes.Shown.back().Text.find("User.rul"), std::string::npos);
+        Boxes.Shown.clear();
+    };
+
+    Boxes.Answers = {TMsgResult::Yes};
+    Dialog->cmdRuleDelete->click();
+    ExpectError();
+    ExpectListShowsTheCatalogue(gtLife);
+    EXPECT_EQ(FindRule(gtLife, "W1"), -1);
+    ClickRule(FindRule(gtLife, "W2"));
+    EXPECT_EQ(Dialog->memoRules->toPlainText(), "desc of W2");
+
+    Answer<TfrmUserRule>(
+        [](TfrmUserRule& D) {
+            D.fldName->setText("W2 renamed");
+            D.cmdOk->click();
+        },
+        [this] { Dialog->cmdRuleEdit->click(); });
+    ExpectError();
+    ExpectListShowsTheCatalogue(gtLife);
+    EXPECT_EQ(SelectedName(), "W2 renamed");
+
+    TypeRule("123/3");
+    SaveAs("W3", "Chaotic", "desc of W3");
+    ExpectError();
+    ExpectListShowsTheCatalogue(gtLife);
+    EXPECT_EQ(SelectedName(), "W3");
+    EXPECT_EQ(Dialog->memoRules->toPlainText(), "desc of W3");
+}
+
+// Older user rules files hold single-byte texts: they are shown with their characters
+// and an edit that leaves them as they were writes the very bytes back.
+TEST_F(RulesPageTest, SingleByteTextsAreShownAndWrittenBackAsRead) {
+    const std::string Group =
+        "#GAME Life\r\n#RULE 1234/3\r\n#NAME \xc9t\xe9\r\n#KIND Stable\r\n#INFO Caf\xe9\r\n";
+    std::ofstream(DataDir / "User.rul", std::ios::binary) << Group;
+    Life->LoadUserRules();
+    Open(gtLife, "1234/3");
+    ASSERT_EQ(SelectedName(), "\xc9t\xe9");
+    EXPECT_EQ(Dialog->lisRules->item(FindRule(gtLife, "\xc9t\xe9"))->text(),
+              QString::fromUtf8("1234/3\tStable\tÉté"));
+    EXPECT_EQ(Dialog->memoRules->toPlainText(), QString::fromUtf8("Café"));
+    Answer<TfrmUserRule>(
+        [](TfrmUserRule& D) {
+            EXPECT_EQ(D.fldName->text(), QString::fromUtf8("Été"));
+            EXPECT_EQ(D.memoRules->toPlainText(), QString::fromUtf8("Café"));
+            D.cmdOk->click();
+        },
+        [this] { Dialog->cmdRuleEdit->click(); });
+    EXPECT_NE(UserRulesFile().find("//\r\n" + Group), std::string::npos);
 }
