@@ -11,6 +11,7 @@
 #include "u_Help.h"
 #include "u_Icons.h"
 #include "u_InOut.h"
+#include "u_Launcher.h"
 #include "u_Life.h"
 #include "u_Selection.h"
 #include "u_Settings.h"
@@ -22,7 +23,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
@@ -194,7 +194,7 @@ void TfrmMain::cmdAboutClick() {
 void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
 
 void TfrmMain::cmdTessraHomepageClick() {
-    QDesktopServices::openUrl(QUrl(HomePageAddress));
+    OpenAddress(QUrl(HomePageAddress));
 }
 
 void TfrmMain::Test1Click() {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSettings>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,13 @@ inline std::string WriteFile(const std::string& Name, const std::string& Text) {
     std::filesystem::create_directories(Folder);
     std::ofstream(Folder / Name, std::ios::binary) << Text;
     return (Folder / Name).string();
+}
+
+// The page browser of the program's help window, once the window was made.
+inline QTextBrowser* HelpBrowser() {
+    for (QWidget* Widget : QApplication::allWidgets())
+        if (Widget->objectName() == "HelpBrowser") return qobject_cast<QTextBrowser*>(Widget);
+    return nullptr;
 }
 
 class MainWindowTest : public ::testing::Test {
