@@ -42,14 +42,23 @@ void THelpWindow::LinkClicked(const QUrl& Link) {
         OpenAddress(Target);
 }
 
+namespace {
+// The dialog that asks for help: the modal one when there is one, else the active
+// window when it is a dialog; none for the main window.
+QWidget* AskingDialog(const QWidget* Help) {
+    if (QWidget* Modal = QApplication::activeModalWidget()) return Modal;
+    QWidget* Active = QApplication::activeWindow();
+    return Active != Help ? qobject_cast<QDialog*>(Active) : Help->parentWidget();
+}
+} // namespace
+
 void ShowHelpWindow(const QUrl& Page) {
     static QPointer<THelpWindow> Window;
-    QWidget* const Owner = QApplication::activeModalWidget();
     if (!Window) {
-        Window = new THelpWindow(Owner);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, Window, [] { delete Window; });
-    } else if (Window->parentWidget() != Owner) {
-        Window->setParent(Owner, Window->windowFlags());
+        Window = new THelpWindow;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, Window, &QObject::deleteLater);
     }
+    QWidget* const Owner = AskingDialog(Window);
+    if (Window->parentWidget() != Owner) Window->setParent(Owner, Window->windowFlags());
     Window->ShowPage(Page);
 }

@@ -20,6 +20,7 @@ class THelpWindow : public QDialog {
     void LinkClicked(const QUrl& Link);
 };
 
-// Shows Page in the one help window, made when first asked for. Over a modal
-// dialog the window belongs to that dialog, so that it can be used and read.
+// Shows Page in the one help window, made when first asked for. Asked for from a
+// dialog, the window belongs to that dialog, so that it stays above it and, over a
+// modal dialog, can be used at all.
 void ShowHelpWindow(const QUrl& Page);
