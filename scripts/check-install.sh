@@ -44,7 +44,7 @@ wait "$program" || status=$?
 kill "$wm"
 [ "$status" -eq 0 ] || { echo "The program ended with status $status."; exit 1; }
 SCREEN
-if ! QT_QPA_PLATFORM=xcb xvfb-run -a bash "$stage/run-on-screen.sh" "$stage"; then
+if ! QT_QPA_PLATFORM=xcb timeout 120 xvfb-run -a bash "$stage/run-on-screen.sh" "$stage"; then
   cat "$stage/out.txt"
   exit 1
 fi
