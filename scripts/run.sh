@@ -5,7 +5,4 @@ TESSRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$TESSRA_ROOT/scripts/setup.sh"
 tessra_install_packages
 tessra_build "$TESSRA_ROOT/build"
-if [ -x "$TESSRA_ROOT/build/ui/tessra" ]; then
-  exec "$TESSRA_ROOT/build/ui/tessra" "$@"
-fi
-echo "Everything is built, but the main window is not there yet: there is no program to start."
+exec "$TESSRA_ROOT/build/ui/tessra" "$@"

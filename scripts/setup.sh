@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
-# Sourced by test.sh and run.sh.
+# Installs the Debian packages that building, testing and checking the install need,
+# when any is missing. Sourced by test.sh, run.sh and check-install.sh.
 set -euo pipefail
 
 TESSRA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox wmctrl
+  desktop-file-utils shared-mime-info dpkg-dev file
   golly
 )
 

@@ -5,6 +5,7 @@
 #include "u_About.h"
 #include "u_Application.h"
 #include "u_Description.h"
+#include "u_Icons.h"
 #include "u_Main.h"
 #include "u_Move.h"
 #include "u_Settings.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     TApplication App(argc, argv);
     QApplication::setOrganizationName("Quenta");
     QApplication::setApplicationName("Tessra");
+    // The installed desktop entry is tessra.desktop; every window shows its icon.
+    QApplication::setDesktopFileName("tessra");
+    QApplication::setWindowIcon(MakeIcon("Program"));
     TQtMessageBoxes Boxes;
     SetMessageBoxes(&Boxes);
     TQtPlatform Platform;

@@ -3,8 +3,8 @@
 #include "VerView.h"
 #include "u_Globals.h"
 #include "u_Icons.h"
+#include "u_Launcher.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,14 +100,12 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
     Outer->addLayout(Buttons);
 }
 
-// The mail program and the browser report nothing back: a link that opens
-// nothing is left at that.
 void TfrmAbout::lblE_mailClick() {
-    QDesktopServices::openUrl(QUrl(QString("mailto:") + EMailAddress));
+    OpenAddress(QUrl(QString("mailto:") + EMailAddress));
 }
 
 void TfrmAbout::lblHttpClick() {
-    QDesktopServices::openUrl(QUrl(HomePageAddress));
+    OpenAddress(QUrl(HomePageAddress));
 }
 
 bool TfrmAbout::eventFilter(QObject* Watched, QEvent* Event) {

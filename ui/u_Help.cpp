@@ -1,21 +1,24 @@
 #include "u_Help.h"
 
+#include "DataFolder.h"
 #include "MessageBox.h"
 #include "u_Globals.h"
+#include "u_HelpWindow.h"
 #include "u_MainServices.h"
 
-#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 void ShowHelpTopic(const std::string& Topic) {
-    const std::string File = MainForm().PgmDir() + HelpFileName;
-    if (!QFileInfo::exists(QString::fromStdString(File))) {
+    const std::string File = DataFolder(MainForm().PgmDir()) + HelpFileName;
+    const QString Path = QFile::decodeName(File.c_str());
+    if (!QFileInfo::exists(Path)) {
         ShowMessageBox("The help file " + File + " was not found.", "Tessra", TMsgIcon::Warning,
                        TMsgButtons::Ok);
         return;
     }
-    QUrl Url = QUrl::fromLocalFile(QString::fromStdString(File));
-    if (!Topic.empty()) Url.setFragment(QString::fromStdString(Topic));
-    QDesktopServices::openUrl(Url);
+    QUrl Page = QUrl::fromLocalFile(Path);
+    if (!Topic.empty()) Page.setFragment(QString::fromStdString(Topic));
+    ShowHelpWindow(Page);
 }

@@ -1,4 +1,5 @@
-// The help pages: our HTML help beside the program, opened in the browser.
+// The help pages: our HTML help in the program's data folder, shown in the
+// program's help window.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "u_Help.h"
 #include "u_Icons.h"
 #include "u_InOut.h"
+#include "u_Launcher.h"
 #include "u_Life.h"
 #include "u_Selection.h"
 #include "u_Settings.h"
@@ -22,7 +23,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
@@ -123,33 +123,16 @@ void TfrmMain::PlaySoundRes(const std::string& Name) {
     if (SoundOn) Sounds->Play(Name);
 }
 
-namespace {
-// The user's text editor: $VISUAL, then $EDITOR, each a program with its own arguments.
-QStringList TextEditor() {
-    for (const char* Variable : {"VISUAL", "EDITOR"}) {
-        const QStringList Words = QProcess::splitCommand(qEnvironmentVariable(Variable));
-        if (!Words.isEmpty()) return Words;
-    }
-    return {};
-}
-} // namespace
-
 // The parameters are one argument, never read by a shell.
 void TfrmMain::RunProgram(const std::string& FileName, const std::string& Params, const std::string& Dir,
                           int32_t) {
     const QString Argument = QString::fromStdString(Params);
     QStringList Command;
     if (QString::fromStdString(FileName).compare("notepad.exe", Qt::CaseInsensitive) == 0) {
-        Command = TextEditor();
-        if (Command.isEmpty()) {
-            // No editor named: the desktop's application for text. The one for the file's
-            // own type may well be this program.
-            OpenInTextViewer(Argument, QString::fromStdString(Dir));
-            return;
-        }
-    } else {
-        Command << QString::fromStdString(FileName);
+        OpenInTextViewer(Argument, QString::fromStdString(Dir));
+        return;
     }
+    Command << QString::fromStdString(FileName);
     if (!Argument.isEmpty()) Command << Argument;
     const QString Program = Command.takeFirst();
     QProcess::startDetached(Program, Command, QString::fromStdString(Dir));
@@ -194,7 +177,7 @@ void TfrmMain::cmdAboutClick() {
 void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
 
 void TfrmMain::cmdTessraHomepageClick() {
-    QDesktopServices::openUrl(QUrl(HomePageAddress));
+    OpenAddress(QUrl(HomePageAddress));
 }
 
 void TfrmMain::Test1Click() {

@@ -101,14 +101,16 @@ QStringList DesktopEntryCommand(const QString& Exec, const QString& File) {
     return Command;
 }
 
-QStringList TextViewerCommand(const QString& File) {
+namespace {
+// The first of the desktop's applications for plain text that runs in a terminal,
+// or without one, as InTerminal asks.
+QStringList DefaultTextApplication(const QString& File, bool InTerminal) {
     for (const QString& Id : Candidates()) {
         const QString Path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, Id);
         if (Path.isEmpty()) continue;
         const QHash<QString, QString> Entry = ReadGroup(Path, "Desktop Entry");
-        // A program for a terminal would show nothing when this window starts it.
         if (Entry.value("Type") != "Application" || Entry.value("Hidden") == "true" ||
-            Entry.value("Terminal") == "true")
+            (Entry.value("Terminal") == "true") != InTerminal)
             continue;
         const QStringList Command = DesktopEntryCommand(Entry.value("Exec"), File);
         if (!Command.isEmpty()) return Command;
@@ -116,14 +118,54 @@ QStringList TextViewerCommand(const QString& File) {
     return {};
 }
 
+// The user's editor: $VISUAL, then $EDITOR, each a program with its own arguments.
+QStringList UserEditor(const QString& File) {
+    for (const char* Variable : {"VISUAL", "EDITOR"}) {
+        const QStringList Words = QProcess::splitCommand(qEnvironmentVariable(Variable));
+        if (!Words.isEmpty()) return Words + QStringList{File};
+    }
+    return {};
+}
+
+// The desktop's terminal emulator, with the option after which it runs a program with
+// its arguments, each passed as it is.
+QStringList TerminalEmulator() {
+    for (const char* Name : {"x-terminal-emulator", "xterm"}) {
+        const QString Program = QStandardPaths::findExecutable(Name);
+        if (!Program.isEmpty()) return {Program, "-e"};
+    }
+    return {};
+}
+
+void Warn(const QString& Text) {
+    ShowMessageBox(Text.toStdString(), "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
+}
+} // namespace
+
+QStringList TextViewerCommand(const QString& File) {
+    // A program for a terminal would show nothing when this window starts it.
+    return DefaultTextApplication(File, false);
+}
+
+QStringList TerminalEditorCommand(const QString& File) {
+    const QStringList Terminal = TerminalEmulator();
+    if (Terminal.isEmpty()) return {};
+    QStringList Editor = UserEditor(File);
+    if (Editor.isEmpty()) Editor = DefaultTextApplication(File, true);
+    return Editor.isEmpty() ? QStringList() : Terminal + Editor;
+}
+
 void OpenInTextViewer(const QString& File, const QString& Dir) {
     QStringList Command = TextViewerCommand(File);
+    if (Command.isEmpty()) Command = TerminalEditorCommand(File);
     if (Command.isEmpty()) {
-        ShowMessageBox("No text editor was found. Set the environment variable VISUAL or EDITOR, "
-                       "or choose a default application for text files.",
-                       "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
+        Warn(TerminalEmulator().isEmpty()
+                 ? "No text editor can be shown: the desktop names no application for text files, "
+                   "and no terminal emulator (x-terminal-emulator) was found for a terminal editor."
+                 : "No text editor was found. Choose a default application for text files, or set "
+                   "the environment variable VISUAL or EDITOR to a text editor.");
         return;
     }
     const QString Program = Command.takeFirst();
-    QProcess::startDetached(Program, Command, Dir);
+    if (!QProcess::startDetached(Program, Command, Dir)) Warn(Program + " could not be started.");
 }

@@ -1,6 +1,7 @@
-// The program that shows a pattern file as text when the user has named no editor:
-// the desktop's default application for plain text, found through the desktop's
-// lists of default applications and started from its desktop entry.
+// The programs that show a pattern file as text for "View/Edit in Notepad": the
+// desktop's default application for plain text, found through the desktop's lists
+// of default applications and started from its desktop entry, else a terminal
+// editor run inside the desktop's terminal emulator.
 #pragma once
 
 #include <QString>
@@ -14,5 +15,10 @@ QStringList DesktopEntryCommand(const QString& Exec, const QString& File);
 // the desktop names none that runs without a terminal.
 QStringList TextViewerCommand(const QString& File);
 
-// Starts the text viewer on File in the folder Dir, or says that there is none.
+// The terminal emulator's command that runs File's editor in a new window: the
+// editor is $VISUAL, else $EDITOR, else the desktop's application for text/plain
+// that runs in a terminal. Empty when there is no terminal emulator or no editor.
+QStringList TerminalEditorCommand(const QString& File);
+
+// Starts the text viewer on File in the folder Dir, or says why there is none.
 void OpenInTextViewer(const QString& File, const QString& Dir);

@@ -1,5 +1,7 @@
 #include "XdgFileTypes.h"
 
+#include "DataFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,8 +76,8 @@ void RunTool(const char* Tool, const QString& Folder) {
 }
 } // namespace
 
-TXdgFileTypes::TXdgFileTypes(const QString& DataHome, const QString& AppName)
-    : DataHome(DataHome), AppName(AppName) {}
+TXdgFileTypes::TXdgFileTypes(const QString& DataHome, const QString& AppName, const QString& ConfigHome)
+    : DataHome(DataHome), AppName(AppName), ConfigHome(ConfigHome) {}
 
 QString TXdgFileTypes::MimeTypeOf(const QString& TypeName) {
     return "application/x-" + Slug(TypeName);
@@ -119,11 +121,58 @@ void TXdgFileTypes::WritePackage(const QString& Ext, const QString& TypeName) {
 }
 
 void TXdgFileTypes::WriteDesktopEntry(const QString& TypeName, const QString& Command) {
-    const QStringList Lines = {"[Desktop Entry]", "Type=Application", "Name=" + AppName,
-                               "Exec=" + ExecLine(Command), "MimeType=" + MimeTypeOf(TypeName) + ";",
+    const QString Exec = ExecLine(Command);
+    // The installed entry carries the program's name, icon and menu place; the
+    // installed MIME package gives the type the installed icon.
+    const QString Installed = InstalledEntryOf(Words(Command).front());
+    if (!Installed.isEmpty()) {
+        SetDefaultApplication(MimeTypeOf(TypeName), Installed);
+        return;
+    }
+    const QStringList Lines = {"[Desktop Entry]", "Type=Application", "Name=" + AppName, "Exec=" + Exec,
+                               "MimeType=" + MimeTypeOf(TypeName) + ";",
                                // It opens files; the program is not listed among the applications.
                                "NoDisplay=true", "Terminal=false", ""};
     WriteFile(DataHome + "/applications/" + Slug(TypeName) + ".desktop", Lines.join('\n').toUtf8());
+}
+
+QString TXdgFileTypes::InstalledEntryOf(const QString& Program) const {
+    const std::string ProgramDir = QFile::encodeName(QFileInfo(Program).absolutePath()).toStdString() + "/";
+    const std::string Data = DataFolder(ProgramDir);
+    if (Data == ProgramDir) return {};
+    // The data folder is <data dir>/tessra; the entry is in <data dir>/applications.
+    const QDir Applications(QFile::decodeName(Data.c_str()) + "../applications");
+    const QString Id = Slug(AppName) + ".desktop";
+    if (!Applications.exists(Id)) return {};
+    for (const QString& Dir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        if (QFileInfo(Dir).canonicalFilePath() == Applications.canonicalPath()) return Id;
+    return {};
+}
+
+// Sets one line of the list's default applications and keeps every other line as it was.
+void TXdgFileTypes::SetDefaultApplication(const QString& MimeType, const QString& EntryId) {
+    const QString Path = ConfigHome + "/mimeapps.list";
+    QFile Old(Path);
+    QStringList Lines;
+    if (Old.open(QIODevice::ReadOnly)) Lines = QString::fromUtf8(Old.readAll()).split('\n');
+    if (!Lines.isEmpty() && Lines.back().isEmpty()) Lines.removeLast();
+    const QString Line = MimeType + "=" + EntryId;
+    qsizetype Group = Lines.indexOf("[Default Applications]");
+    if (Group < 0) {
+        Lines << "[Default Applications]" << Line;
+    } else {
+        qsizetype End = Group + 1;
+        while (End < Lines.size() && !Lines[End].startsWith('['))
+            ++End;
+        qsizetype Found = Group + 1;
+        while (Found < End && !Lines[Found].startsWith(MimeType + "="))
+            ++Found;
+        if (Found < End)
+            Lines[Found] = Line;
+        else
+            Lines.insert(End, Line);
+    }
+    WriteFile(Path, (Lines.join('\n') + '\n').toUtf8());
 }
 
 void TXdgFileTypes::WriteFile(const QString& Path, const QByteArray& Content) {

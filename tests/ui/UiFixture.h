@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
+#include <QTextBrowser>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +66,34 @@ inline std::string WriteFile(const std::string& Name, const std::string& Text) {
     std::filesystem::create_directories(Folder);
     std::ofstream(Folder / Name, std::ios::binary) << Text;
     return (Folder / Name).string();
+}
+
+// A program that writes the count of its arguments and each argument on a line to
+// Output; the file appears whole, once written. Its full path.
+inline std::string ArgumentRecorder(const std::string& Output) {
+    const std::string Script =
+        WriteFile("record.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + Output +
+                                   ".part' && /bin/mv '" + Output + ".part' '" + Output + "'\n");
+    QFile::setPermissions(QString::fromStdString(Script), QFile::ReadOwner | QFile::ExeOwner);
+    return Script;
+}
+
+// What the recorder wrote, once it has written it.
+inline QStringList Recorded(const std::string& Output) {
+    const QString Path = QString::fromStdString(Output);
+    const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!QFile::exists(Path) && std::chrono::steady_clock::now() < Until)
+        QThread::msleep(10);
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(File.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The page browser of the program's help window, once the window was made.
+inline QTextBrowser* HelpBrowser() {
+    for (QWidget* Widget : QApplication::allWidgets())
+        if (Widget->objectName() == "HelpBrowser") return qobject_cast<QTextBrowser*>(Widget);
+    return nullptr;
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -3,8 +3,12 @@
 #include "XdgFileTypes.h"
 #include "uKVTools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 std::string Read(const QString& Path) {
@@ -46,6 +50,44 @@ TEST_F(XdgFileTypesTest, ATypeBecomesAMimePackageAndADesktopEntry) {
     // A second extension gets a package of its own for the same type.
     RegisterFileType(".RLE", "Tessra.Document", "/opt/tessra/bin/tessra");
     EXPECT_TRUE(Has(Read(DataHome + "/mime/packages/tessra-rle.xml"), "*.rle"));
+    EXPECT_TRUE(Has(Read(DataHome + "/mime/packages/tessra-tvx.xml"), "*.tvx"));
+}
+
+// Installed, where the desktop reads its entry, the program's entry becomes the
+// type's default and no entry of its own is written.
+TEST_F(XdgFileTypesTest, AnInstalledProgramIsTheDefaultThroughItsInstalledEntry) {
+    namespace fs = std::filesystem;
+    const fs::path Prefix = (DataHome + "/prefix").toStdString();
+    fs::create_directories(Prefix / "bin");
+    fs::create_directories(Prefix / "share" / "tessra");
+    fs::create_directories(Prefix / "share" / "applications");
+    std::ofstream(Prefix / "share" / "applications" / "tessra.desktop") << "[Desktop Entry]\n";
+    const QString ConfigHome = DataHome + "/config";
+    TXdgFileTypes Installed{DataHome, "Tessra", ConfigHome};
+    SetFileTypeRegistry(&Installed);
+    const QString List = ConfigHome + "/mimeapps.list";
+    const std::string Program = (Prefix / "bin" / "tessra").string();
+    const QString Own = DataHome + "/applications/tessra-document.desktop";
+
+    // An install that the desktop does not read is treated like a build tree.
+    RegisterFileType(".TVX", "Tessra.Document", Program);
+    EXPECT_TRUE(QFile::exists(Own));
+    EXPECT_FALSE(QFile::exists(List));
+    QFile::remove(Own);
+
+    const QByteArray DataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString((Prefix / "share").string()) + ":/usr/share");
+    QDir().mkpath(ConfigHome);
+    QFile Old(List);
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("[Added Associations]\ntext/plain=ed.desktop;\n\n[Default Applications]\n"
+              "application/x-tessra-document=other.desktop\ntext/plain=ed.desktop\n");
+    Old.close();
+    RegisterFileType(".TVX", "Tessra.Document", Program);
+    qputenv("XDG_DATA_DIRS", DataDirs);
+    EXPECT_FALSE(QFile::exists(Own));
+    EXPECT_EQ(Read(List), "[Added Associations]\ntext/plain=ed.desktop;\n\n[Default Applications]\n"
+                          "application/x-tessra-document=tessra.desktop\ntext/plain=ed.desktop\n");
     EXPECT_TRUE(Has(Read(DataHome + "/mime/packages/tessra-tvx.xml"), "*.tvx"));
 }
 

@@ -46,6 +46,25 @@ TEST(About, TheLinksShowAndOpenTheirAddresses) {
     }
 }
 
+// With no program on the desktop for an address, a click says so.
+TEST(About, ALinkThatNothingOpensIsReported) {
+    TFakeMessageBoxes Boxes;
+    SetMessageBoxes(&Boxes);
+    const QByteArray Path = qgetenv("PATH"), Browser = qgetenv("BROWSER");
+    qputenv("PATH", (TUiEnvironment::ConfigDir + "/no-programs").c_str());
+    qunsetenv("BROWSER");
+    TfrmAbout About;
+    for (QLabel* Link : {About.lblE_mail, About.lblHttp})
+        QTest::mouseClick(Link, Qt::LeftButton);
+    qputenv("PATH", Path);
+    if (!Browser.isNull()) qputenv("BROWSER", Browser);
+    SetMessageBoxes(nullptr);
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Text, std::string("No program of this desktop opens ") + HomePageAddress +
+                                       ". Install one for it, for example through xdg-utils.");
+    EXPECT_EQ(Boxes.Shown[1].Icon, TMsgIcon::Warning);
+}
+
 TEST(About, OkAndEscapeCloseTheBox) {
     TfrmAbout About;
     About.show();

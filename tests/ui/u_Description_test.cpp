@@ -3,13 +3,11 @@
 
 #include "u_Description.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <filesystem>
 #include <fstream>
@@ -149,11 +147,12 @@ TEST_F(DescriptionTest, HelpOpensTheExploringTopic) {
     const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "description-help";
     fs::create_directories(Dir / "help");
     Main.ProgramDir = Dir.string() + "/";
+    // In the build tree the help is beside the program.
     std::ofstream(Dir / "help" / "Tessra.html") << "<html></html>";
-    QTextBrowser Browser;
-    QDesktopServices::setUrlHandler("file", &Browser, "setSource");
     Form->cmdHelp->click();
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(Browser.source().fragment(), "ID_PTT_EXPLORING");
+    ASSERT_NE(HelpBrowser(), nullptr);
+    EXPECT_EQ(HelpBrowser()->source().fragment(), "ID_PTT_EXPLORING");
+    EXPECT_EQ(fs::path(HelpBrowser()->source().toLocalFile().toStdString()), Dir / "help" / "Tessra.html");
+    HelpBrowser()->window()->close();
     fs::remove_all(Dir);
 }

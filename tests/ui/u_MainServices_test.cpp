@@ -126,29 +126,6 @@ TEST_F(MainWindowTest, AnErrorInAnEventIsShownAndGoesNoFurther) {
     EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Error);
 }
 
-namespace {
-// A program that writes the count of its arguments and each argument on a line; the
-// file appears whole, once written.
-std::string ArgumentRecorder(const std::string& Output) {
-    const std::string Script =
-        WriteFile("record.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + Output + ".part' && mv '" +
-                                   Output + ".part' '" + Output + "'\n");
-    QFile::setPermissions(QString::fromStdString(Script), QFile::ReadOwner | QFile::ExeOwner);
-    return Script;
-}
-
-// What the recorder wrote, once it has written it.
-QStringList Recorded(const std::string& Output) {
-    const QString Path = QString::fromStdString(Output);
-    const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!QFile::exists(Path) && std::chrono::steady_clock::now() < Until)
-        QThread::msleep(10);
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(File.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-} // namespace
-
 // The parameters reach the program as one argument: no shell splits or reads them.
 TEST_F(MainWindowTest, AProgramGetsItsParametersAsOneArgument) {
     Start();
@@ -157,12 +134,5 @@ TEST_F(MainWindowTest, AProgramGetsItsParametersAsOneArgument) {
     QFile::remove(QString::fromStdString(Output));
     Main->RunProgram(ArgumentRecorder(Output), Tricky, "", 5);
     EXPECT_EQ(Recorded(Output), (QStringList{"1", QString::fromStdString(Tricky)}));
-    QFile::remove(QString::fromStdString(Output));
-
-    // The text editor is the user's, with the arguments the user gave it.
-    setenv("VISUAL", (ArgumentRecorder(Output) + " --wait").c_str(), 1);
-    Main->RunProgram("notepad.exe", Tricky, "", 5);
-    unsetenv("VISUAL");
-    EXPECT_EQ(Recorded(Output), (QStringList{"2", "--wait", QString::fromStdString(Tricky)}));
     QFile::remove(QString::fromStdString(Output));
 }

@@ -15,13 +15,11 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
@@ -467,20 +465,18 @@ TEST_F(SettingsTest, HelpJumpsToTheTopicOfThePage) {
     THeadlessServices Services;
     Services.ProgramDir = Dir.string() + "/";
     SetMainForm(&Services);
-    // A text browser takes the address instead of a real browser.
-    QTextBrowser Browser;
-    QDesktopServices::setUrlHandler("file", &Browser, "setSource");
     const char* const Topics[] = {"ID_SETTINGS_GENERAL", "ID_SETTINGS_BOARD",    "ID_SETTINGS_COLORS",
                                   "ID_SETTINGS_RULES",   "ID_SETTINGS_OPENSAVE", "ID_SETTINGS_UNDO"};
     Open();
     for (int Page = 0; Page < 6; ++Page) {
         Dialog->pgeCtl->setCurrentIndex(Page);
         Click("cmdHelp");
-        EXPECT_EQ(Browser.source().fragment(), Topics[Page]);
+        ASSERT_NE(HelpBrowser(), nullptr);
+        EXPECT_EQ(HelpBrowser()->source().fragment(), Topics[Page]);
     }
-    QDesktopServices::unsetUrlHandler("file");
     SetMainForm(Main.get());
-    EXPECT_EQ(fs::path(Browser.source().toLocalFile().toStdString()), Dir / "help" / "Tessra.html");
+    EXPECT_EQ(fs::path(HelpBrowser()->source().toLocalFile().toStdString()), Dir / "help" / "Tessra.html");
+    HelpBrowser()->window()->close();
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_EQ(TfrmSettings::HelpTopic(6), "ID_SETTINGS_GENERAL");
 }

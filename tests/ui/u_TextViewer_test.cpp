@@ -30,21 +30,29 @@ TEST(TextViewer, TheFileTakesThePlaceOfTheFileCodes) {
     }
 }
 
-class TextViewerTest : public ::testing::Test {
+class TextViewerTest : public MainWindowTest {
   protected:
     QTemporaryDir Root;
     std::vector<std::pair<const char*, QByteArray>> Saved;
 
-    // The desktop's folders, all within Root, for the test's length.
+    // The desktop's folders and the program search path, all within Root, and no
+    // editor named, for the test's length.
     void SetUp() override {
+        MainWindowTest::SetUp();
         for (const char* Name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
             Saved.emplace_back(Name, qgetenv(Name));
             qputenv(Name, (Root.path() + "/" + Name).toUtf8());
         }
+        for (const char* Name : {"PATH", "VISUAL", "EDITOR"})
+            Saved.emplace_back(Name, qgetenv(Name));
+        qputenv("PATH", (Root.path() + "/bin").toUtf8());
+        qunsetenv("VISUAL");
+        qunsetenv("EDITOR");
     }
     void TearDown() override {
         for (const auto& [Name, Value] : Saved)
-            qputenv(Name, Value);
+            Value.isNull() ? qunsetenv(Name) : qputenv(Name, Value);
+        MainWindowTest::TearDown();
     }
     void Write(const QString& Name, const std::string& Text) {
         const std::filesystem::path File = (Root.path() + "/" + Name).toStdString();
@@ -53,6 +61,14 @@ class TextViewerTest : public ::testing::Test {
     }
     void Entry(const char* Id, const std::string& Lines) {
         Write(QString("XDG_DATA_DIRS/applications/") + Id, "[Desktop Entry]\nType=Application\n" + Lines);
+    }
+    // A terminal emulator on the search path that runs Program.
+    QString Terminal(const std::string& Program) {
+        std::filesystem::create_directories((Root.path() + "/bin").toStdString());
+        const QString Path = Root.path() + "/bin/x-terminal-emulator";
+        QFile::remove(Path);
+        QFile::link(QString::fromStdString(Program), Path);
+        return Path;
     }
 };
 
@@ -68,4 +84,54 @@ TEST_F(TextViewerTest, TheDefaultApplicationForTextIsOneWithoutATerminal) {
           "[Added Associations]\ntext/plain=cached.desktop;\n"
           "[Default Applications]\ntext/plain=gone.desktop;term.desktop;good.desktop\n");
     EXPECT_EQ(TextViewerCommand("/f.lif"), (QStringList{"good-editor", "--new", "/f.lif"}));
+}
+
+TEST_F(TextViewerTest, ATerminalEditorRunsInTheTerminalEmulator) {
+    const QString File = "/f.lif";
+    Entry("vim.desktop", "Exec=vim %F\nTerminal=true\n");
+    Write("XDG_DATA_DIRS/applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=vim.desktop;\n");
+    // Without a terminal emulator a terminal editor cannot be shown.
+    qputenv("VISUAL", "nano");
+    EXPECT_TRUE(TerminalEditorCommand(File).isEmpty());
+    const QString Emulator = Terminal("/bin/true");
+    struct TCase {
+        const char *Visual, *Editor;
+        QStringList Command;
+    };
+    for (const TCase& Case : {TCase{"emacs -nw", "nano", {"emacs", "-nw", File}},
+                              {"", "nano", {"nano", File}},
+                              {"", "", {"vim", File}}}) {
+        SCOPED_TRACE(Case.Visual);
+        qputenv("VISUAL", Case.Visual);
+        qputenv("EDITOR", Case.Editor);
+        EXPECT_EQ(TerminalEditorCommand(File), QStringList({Emulator, "-e"}) + Case.Command);
+    }
+}
+
+// "View/Edit in Notepad" shows a window, with the file as one argument of the
+// program, or says why it cannot.
+TEST_F(TextViewerTest, NotepadIsTheDesktopsTextEditorOrATerminalEditor) {
+    Start();
+    const std::string Output = TUiEnvironment::ConfigDir + "/files/notepad.txt";
+    const std::string Recorder = ArgumentRecorder(Output);
+    const QString Tricky = "/tmp/a file; rm -rf x $(echo y).tvx";
+    qputenv("VISUAL", "my-editor --wait");
+    Main->RunProgram("notepad.exe", "/tmp/x.lif", "", 5);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text,
+              "No text editor can be shown: the desktop names no application for text files, and no "
+              "terminal emulator (x-terminal-emulator) was found for a terminal editor.");
+
+    Terminal(Recorder);
+    Main->RunProgram("notepad.exe", Tricky.toStdString(), "", 5);
+    EXPECT_EQ(Recorded(Output), (QStringList{"4", "-e", "my-editor", "--wait", Tricky}));
+    QFile::remove(QString::fromStdString(Output));
+
+    // The desktop's application for text comes first.
+    Entry("recorder.desktop", "Exec=" + Recorder + " %f\n");
+    Write("XDG_DATA_DIRS/applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=recorder.desktop;\n");
+    Main->RunProgram("notepad.exe", Tricky.toStdString(), "", 5);
+    EXPECT_EQ(Recorded(Output), (QStringList{"1", Tricky}));
+    QFile::remove(QString::fromStdString(Output));
+    EXPECT_EQ(Boxes.Shown.size(), 1u);
 }

@@ -3,11 +3,11 @@
 
 #include "u_UndoList.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -242,20 +242,30 @@ TEST_F(UndoListTest, AClickOnTheHiddenLabelShowsIt) {
     EXPECT_EQ(Form->lblTest->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-TEST_F(UndoListTest, HelpOpensTheUndoTopic) {
+// Installed, the help is in the data folder beside the program folder, and the help
+// window opens it at the topic.
+TEST_F(UndoListTest, HelpOpensTheUndoTopicInTheHelpWindow) {
     namespace fs = std::filesystem;
     const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "undo-help";
-    fs::create_directories(Dir / "help");
-    Main.ProgramDir = Dir.string() + "/";
-    std::ofstream(Dir / "help" / "Tessra.html") << "<html><body id=\"ID_UI_UNDO\"></body></html>";
-    // A text browser takes the address instead of a real browser.
-    QTextBrowser Browser;
-    QDesktopServices::setUrlHandler("file", &Browser, "setSource");
+    const fs::path Page = Dir / "share" / "tessra" / "help" / "Tessra.html";
+    fs::create_directories(Dir / "bin");
+    fs::create_directories(Page.parent_path());
+    Main.ProgramDir = (Dir / "bin").string() + "/";
+    std::string Filler;
+    for (int Line = 0; Line < 200; ++Line)
+        Filler += "<p>Line " + std::to_string(Line) + "</p>";
+    std::ofstream(Page) << "<html><body>" + Filler + "<h2 id=\"ID_UI_UNDO\">Undo</h2>" + Filler +
+                               "</body></html>";
     Form->cmdHelp->click();
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(Browser.source().fragment(), "ID_UI_UNDO");
-    EXPECT_EQ(fs::path(Browser.source().toLocalFile().toStdString()), Dir / "help" / "Tessra.html");
+    QTextBrowser* Browser = HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    EXPECT_TRUE(Browser->isVisible());
+    EXPECT_EQ(Browser->source().fragment(), "ID_UI_UNDO");
+    EXPECT_EQ(fs::path(Browser->source().toLocalFile().toStdString()), Page);
+    // The topic, far down the page, is what the window shows.
+    EXPECT_GT(Browser->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(Boxes.Shown.empty());
+    Browser->window()->close();
 
     fs::remove_all(Dir);
     Form->cmdHelp->click();
