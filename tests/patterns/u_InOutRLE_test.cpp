@@ -145,11 +145,13 @@ TEST_F(InOutRleRead, CommentLinesAreNeverCells) {
     EXPECT_EQ(InOut->Description, (Lines{" Once", "", " more text", " after"}));
 }
 
-TEST_F(InOutRleRead, WithoutAHeaderLinesOfHashesAreRuns) {
-    // What the fallback makes of a text that is not RLE at all.
-    InOut->Lines = {"#Ab", "#c"};
+TEST_F(InOutRleRead, WithoutAHeaderLinesOfHashesAreNeitherCellsNorDescription) {
+    // What the fallback makes of a text that is not RLE at all: its "#" lines belong to
+    // another format, whose reader has already taken what they say.
+    InOut->Lines = {"#Ab", "#c", "2o"};
     EXPECT_TRUE(InOut->ReadRleLines());
-    EXPECT_EQ(BufferCells(), (Cells{{0, 0, 1}, {2, 0, 1}}));
+    EXPECT_EQ(BufferCells(), (Cells{{0, 0, 1}, {1, 0, 1}}));
+    EXPECT_TRUE(InOut->Description.empty());
 }
 
 TEST_F(InOutRleRead, NoHeaderAndNoCellGivesFalse) {
@@ -174,8 +176,9 @@ TEST_F(InOutRleWrite, WritesExactTextForSmallPatterns) {
         {"empty rows and a gap, other rule",
          {{0, 0}, {1, 0}, {5, 0}, {2, 3}},
          "34/3",
-         {"#C kept as it is", ""},
-         {"x = 6, y = 4, rule = 34/3", "oo3bo3$bbo!", "#C kept as it is", ""}},
+         {"kept as it is", "", " indented", "#c a keyword"},
+         // A line that the reader would change goes behind a "#C", which it cuts off.
+         {"x = 6, y = 4, rule = 34/3", "oo3bo3$bbo!", "kept as it is", "", "#C indented", "#C#c a keyword"}},
         {"single cell", {{7, 7}}, "23/3", {}, {"x = 1, y = 1", "o!"}},
         {"empty board", {}, "23/3", {}, {"x = 0, y = 0", "!"}},
     };
