@@ -61,12 +61,8 @@ std::vector<std::string> SplitLines(std::string_view Text) {
     return Lines;
 }
 
-std::string_view TextOfBytes(const std::string& Bytes) {
-    return std::string_view(Bytes.data(), std::min(Bytes.find('\x1a'), Bytes.size()));
-}
-
 std::vector<std::string> SplitTextLines(const std::string& Bytes) {
-    return SplitLines(TextOfBytes(Bytes));
+    return SplitLines(std::string_view(Bytes.data(), std::min(Bytes.find('\x1a'), Bytes.size())));
 }
 
 std::string Trim(const std::string& Text) {

@@ -14,10 +14,7 @@ std::string ReadFileBytes(const std::filesystem::path& Path);
 // line feed alone each end a line; a line end at the very end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view Text);
 
-// The text that a file's bytes hold: all up to the first byte 26, which ends it.
-std::string_view TextOfBytes(const std::string& Bytes);
-
-// The lines of a text file: SplitLines of its text.
+// The lines of a text file: SplitLines of its bytes up to the first byte 26, which ends the text.
 std::vector<std::string> SplitTextLines(const std::string& Bytes);
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path);
 

@@ -17,7 +17,6 @@
 #include <functional>
 #include <limits>
 #include <new>
-#include <string_view>
 
 TInOut* InOut = nullptr;
 
@@ -346,10 +345,10 @@ bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
         return false;
     }
     const std::string Bytes = ReadFileBytes(FileName);
-    const std::string_view Text = TextOfBytes(Bytes);
-    // A NUL byte is never part of a text: such a file holds binary data, not a pattern.
-    if (Text.find('\0') != std::string_view::npos) return false;
-    Lines = SplitLines(Text);
+    // A NUL byte is never part of a text file, not even after its end mark: such a file holds
+    // binary data, not a pattern.
+    if (Bytes.find('\0') != std::string::npos) return false;
+    Lines = SplitTextLines(Bytes);
     return true;
 }
 

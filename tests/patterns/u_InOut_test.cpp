@@ -335,8 +335,8 @@ TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
         "", "\r\n  \r\n", "3,7\r\n",
         // A format the program does not read, whose rows and node lines other readers would take.
         "[M2] (golly 2.0)\r\n#R B3/S23\r\n$$..*.$\r\n.**$\r\n4 0 0 1 2\r\n",
-        // Binary data: a NUL byte is never part of a text.
-        std::string("#Life 1.05\r\n**\0*\r\n", 17)};
+        // Binary data: a NUL byte is never part of a text file, not even after its end mark.
+        std::string("#Life 1.05\r\n**\0*\r\n", 17), std::string("**\r\n\x1a\0", 6)};
     for (const std::string& Bytes : Texts) {
         Boxes.Shown.clear();
         const std::string Path = WriteFile("none.txt", Bytes);
