@@ -385,7 +385,7 @@ TEST_F(InOutOpen, ACraftedFileIsReadWithinBounds) {
                   C.Population >= 0 ? Lines{} : Lines{"File \n[" + Path + "]\n could not be loaded :("})
             << C.Name;
         EXPECT_EQ(Board->Population, std::max(C.Population, 0)) << C.Name;
-        // Pasted, the same text is read within the same bounds, from the pattern's top-left.
+        // Pasted, the same text is read within the same bounds.
         InOut->Lines = SplitLines(C.Text);
         InOut->ParseLines();
         EXPECT_EQ(InOut->CellCount, std::max(C.Population, 0)) << C.Name;
@@ -513,7 +513,8 @@ TEST_F(InOutOpen, AnEmptySavedBoardReopensEmpty) {
         Life->SetGameType(C.Game);
         Board->SetRuleString(C.Game == gtLife ? "34/3" : "345/2/4");
         DescriptionLines = {"nothing here"};
-        std::string Name = (Dir / "empty.lif").string();
+        // A name of its own: the own format changes the extension.
+        std::string Name = (Dir / ("empty" + std::to_string(&C - Cases) + ".lif")).string();
         InOut->SaveFile(Name, C.Type);
         Life->SetGameType(gtLife);
         Board->SetRuleString("23/3");
@@ -540,7 +541,7 @@ TEST_F(InOutOpen, ADescriptionSurvivesAnyNumberOfSavesAndReopens) {
         Board->Clear(false);
         Board->SetCell(0, 0, 1);
         DescriptionLines = Description;
-        std::string Name = (Dir / "described.lif").string();
+        std::string Name = (Dir / ("described" + std::to_string(Type) + ".lif")).string();
         for (int Cycle = 1; Cycle <= 3; ++Cycle) {
             InOut->SaveFile(Name, Type);
             ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false));
