@@ -94,8 +94,10 @@ void TLife::LoadUserRules() {
         } else if (StartsText(Line, "#NAME")) {
             Pending.Name = OrUnknown(Value());
         } else if (StartsText(Line, "#INFO")) {
-            Pending.Info = Pending.Info.empty() ? Value() : Pending.Info + " " + Value();
-            Pending.Info = OrUnknown(Pending.Info);
+            // Appended in place: a description of many lines costs no copy per line.
+            if (!Pending.Info.empty()) Pending.Info += ' ';
+            Pending.Info += Value();
+            if (Pending.Info.empty()) Pending.Info = "???";
         }
     }
     Flush();

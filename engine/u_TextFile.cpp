@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -156,17 +155,20 @@ std::string ReadFileBytes(const fs::path& Path) {
     return Bytes;
 }
 
-std::vector<std::string> SplitTextLines(const std::string& Text) {
-    const std::string_view All(Text.data(), std::min(Text.find('\x1a'), Text.size()));
+std::vector<std::string> SplitLines(std::string_view Text) {
     std::vector<std::string> Lines;
-    size_t Start = 0;
-    while (Start < All.size()) {
-        const size_t End = std::min(All.find('\r', Start), All.size());
-        Lines.emplace_back(All.substr(Start, End - Start));
+    std::size_t Start = 0;
+    while (Start < Text.size()) {
+        const std::size_t End = std::min(Text.find_first_of("\r\n", Start), Text.size());
+        Lines.emplace_back(Text.substr(Start, End - Start));
         Start = End + 1;
-        if (Start < All.size() && All[Start] == '\n') ++Start;
+        if (End < Text.size() && Text[End] == '\r' && Start < Text.size() && Text[Start] == '\n') ++Start;
     }
     return Lines;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& Bytes) {
+    return SplitLines(std::string_view(Bytes.data(), std::min(Bytes.find('\x1a'), Bytes.size())));
 }
 
 std::string Trim(const std::string& Text) {
@@ -224,15 +226,5 @@ void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
 }
 
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path) {
-    std::vector<std::string> Lines = SplitTextLines(ReadFileBytes(Path));
-    if (Lines.empty() || Lines[0].find('\n') == std::string::npos) return Lines;
-    const std::string First = Lines[0];
-    Lines.clear();
-    std::size_t Start = 0, Lf;
-    while ((Lf = First.find('\n', Start)) != std::string::npos) {
-        Lines.push_back(First.substr(Start, Lf - Start));
-        Start = Lf + 1;
-    }
-    if (Start < First.size()) Lines.push_back(First.substr(Start));
-    return Lines;
+    return SplitTextLines(ReadFileBytes(Path));
 }

@@ -4,19 +4,18 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The bytes of a file, exactly as stored.
 std::string ReadFileBytes(const std::filesystem::path& Path);
 
-// The lines of a text: a line ends at a carriage return, a line feed right after
-// it belongs to that line end, and a byte 26 ends the text. A line feed alone is
-// part of its line.
-std::vector<std::string> SplitTextLines(const std::string& Text);
+// The lines of a text: a carriage return and line feed, a carriage return alone and a
+// line feed alone each end a line; a line end at the very end adds no empty line.
+std::vector<std::string> SplitLines(std::string_view Text);
 
-// The lines of a text file. A file whose first line (up to the first carriage
-// return) holds line feeds was written with bare line feeds: that line is split at
-// them, and the rest of the file is not read.
+// The lines of a text file: SplitLines of its bytes up to the first byte 26, which ends the text.
+std::vector<std::string> SplitTextLines(const std::string& Bytes);
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path);
 
 // Text without the characters of codes 0 to 32 at either end.

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <new>
 
 TInOut* InOut = nullptr;
 
@@ -37,17 +39,35 @@ std::string FileFolder(const std::string& FileName) {
     return P == std::string::npos ? std::string() : FileName.substr(0, P + 1);
 }
 
+// The buffer holds at most as many cells as the largest board shows.
+constexpr int32_t LargestBoard = 1500;
+constexpr int32_t MaxBufferCells = LargestBoard * LargestBoard;
+struct TBufferFull {};
+
+bool InCellRange(int64_t V) {
+    return V >= std::numeric_limits<int16_t>::min() && V <= std::numeric_limits<int16_t>::max();
+}
+
 std::string UpperCase(std::string Text) {
     for (char& C : Text)
         if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
     return Text;
 }
 
-// Lines end at a carriage return, a line feed right after it belonging to the line end.
-// A first line that holds line feeds is a file of bare line feeds: it is split at them,
-// and the rest of the text after the first carriage return is left unread.
 std::vector<std::string>::const_iterator FirstNonEmpty(const std::vector<std::string>& Lines) {
     return std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
+}
+
+// The header lines that the program's own writers begin a text with. A text that begins with
+// one and holds no cell is an empty pattern (a board saved empty), not a failed read.
+bool BeginsWithOwnHeader(const std::vector<std::string>& Lines) {
+    const auto First = FirstNonEmpty(Lines);
+    if (First == Lines.end()) return false;
+    const std::string T = Trim(*First);
+    for (const char* Header : {"#Tessra 1.0", "#Life 1.05", "#Life 1.06", "// Pallum data file"})
+        if (StartsText(T, Header)) return true;
+    // The RLE header "x = 3, y = 3": a small x and its equals sign.
+    return T.size() >= 2 && T[0] == 'x' && Trim(T.substr(1)).starts_with('=');
 }
 
 // Sets a flag for the lifetime of the guard, also when an error leaves early.
@@ -68,6 +88,12 @@ std::string FileExtension(const std::string& FileName) {
     return P != std::string::npos && FileName[P] == '.' ? FileName.substr(P) : std::string();
 }
 
+std::string KeywordDescription(const std::string& L) {
+    std::string D = TextFrom(L, 3);
+    if (!D.empty() && D[0] == ' ') D.erase(0, 1);
+    return D;
+}
+
 TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y) {
     return FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
 }
@@ -84,23 +110,89 @@ int32_t Advance(int32_t Pos, int32_t Count) {
 }
 
 void TInOut::AddCell(int32_t X, int32_t Y, TCellState State) {
-    constexpr int32_t Low = std::numeric_limits<int16_t>::min(), High = std::numeric_limits<int16_t>::max();
-    if (X < Low || X > High || Y < Low || Y > High) return;
+    if (!InCellRange(X) || !InCellRange(Y)) return;
+    ++CellsSeen;
+    if (Store == TStore::Measure) {
+        Measure(X, Y);
+    } else if (Store == TStore::All ||
+               (X >= Window.Left && X <= Window.Right && Y >= Window.Top && Y <= Window.Bottom)) {
+        StoreCell(X, Y, State);
+    }
+}
+
+void TInOut::AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State) {
+    // Only the part of the run that a cell record can hold is looked at: a run on a row
+    // outside that range, or wholly left or right of it, costs nothing.
+    if (!InCellRange(Y)) return;
+    int64_t First = std::max<int64_t>(X, std::numeric_limits<int16_t>::min());
+    int64_t Last = std::min<int64_t>(int64_t{X} + Count - 1, std::numeric_limits<int16_t>::max());
+    if (Store == TStore::All) {
+        for (int64_t I = First; I <= Last; ++I)
+            AddCell(static_cast<int32_t>(I), Y, State);
+        return;
+    }
+    // A large pattern: the run is counted and measured whole, and only its part in the
+    // window is stored.
+    if (First > Last) return;
+    CellsSeen += Last - First + 1;
+    if (Store == TStore::Measure) {
+        Measure(static_cast<int32_t>(First), Y);
+        Measure(static_cast<int32_t>(Last), Y);
+        return;
+    }
+    if (Y < Window.Top || Y > Window.Bottom) return;
+    First = std::max<int64_t>(First, Window.Left);
+    Last = std::min<int64_t>(Last, Window.Right);
+    for (int64_t I = First; I <= Last; ++I)
+        StoreCell(static_cast<int32_t>(I), Y, State);
+}
+
+void TInOut::StoreCell(int32_t X, int32_t Y, TCellState State) {
+    if (CellCount == MaxBufferCells) throw TBufferFull();
     ++CellCount;
     if (static_cast<int32_t>(Cells.size()) - 1 < CellCount) Cells.resize(CellCount + 100);
     Cells[CellCount] = {static_cast<int16_t>(X), static_cast<int16_t>(Y), State};
 }
 
-void TInOut::AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State) {
-    // Only the part of the run that a cell record can hold is stored, so a huge count
-    // costs no more than one row of the 16-bit range.
-    const int64_t First = std::max<int64_t>(X, std::numeric_limits<int16_t>::min());
-    const int64_t Last = std::min<int64_t>(int64_t{X} + Count - 1, std::numeric_limits<int16_t>::max());
-    for (int64_t I = First; I <= Last; ++I)
-        AddCell(static_cast<int32_t>(I), Y, State);
+void TInOut::Measure(int32_t X, int32_t Y) {
+    Extent.Left = std::min(Extent.Left, X);
+    Extent.Right = std::max(Extent.Right, X);
+    Extent.Top = std::min(Extent.Top, Y);
+    Extent.Bottom = std::max(Extent.Bottom, Y);
+}
+
+bool TInOut::ReadBounded(const std::function<bool()>& Read) {
+    try {
+        return Read();
+    } catch (const TBufferFull&) {
+    }
+    // More cells than the largest board shows: the text is read again to measure the pattern,
+    // and once more to keep only the cells that the board can show of it where it is laid.
+    const auto Again = [&](TStore Mode) {
+        ClearBuffer();
+        ResetFileValues();
+        Store = Mode;
+        return Read();
+    };
+    Extent = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
+              std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+    Again(TStore::Measure);
+    // A new board is centred on the pattern; an insert starts at its top-left corner.
+    const TPoint C = ShownAsNew ? PatternCentre(Extent)
+                                : TPoint{Extent.Left + LargestBoard / 2, Extent.Top + LargestBoard / 2};
+    Window = {C.X - LargestBoard / 2, C.Y - LargestBoard / 2, C.X + LargestBoard / 2 - 1,
+              C.Y + LargestBoard / 2 - 1};
+    // Only repeated cells can fill the buffer now; that read stops like the first.
+    return Again(TStore::Window);
+}
+
+TPoint PatternCentre(const TRect& R) {
+    // Division truncates toward zero, as the pattern's placement always has.
+    return {(R.Left + R.Right + 1) / 2, (R.Top + R.Bottom + 1) / 2};
 }
 
 TRect TInOut::MinRectangle() const {
+    if (Store == TStore::Window) return Extent; // the buffer holds only part of the pattern
     if (CellCount < 1) return {Board->MaxCoord, Board->MaxCoord, Board->MinCoord, Board->MinCoord};
     TRect R{Cells[1].x, Cells[1].y, Cells[1].x, Cells[1].y};
     for (int32_t I = 2; I <= CellCount; ++I) {
@@ -120,6 +212,9 @@ std::string TInOut::GetAllFilter() {
 void TInOut::ClearBuffer() {
     Cells.clear();
     CellCount = 0;
+    CellsSeen = 0;
+    Store = TStore::All;
+    EmptyPattern = false;
 }
 
 void TInOut::ResetFileValues() {
@@ -140,6 +235,7 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
     TFlagGuard Guard(Opening);
     ClearBuffer();
     ResetFileValues();
+    ShownAsNew = AsNew;
     bool Result = false;
     std::exception_ptr Error;
     {
@@ -147,6 +243,12 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
         FileName = Trim(FileName);
         try {
             if (FromList || ReadFileLines(FileName, ShowErrors)) ReadWithFallback();
+        } catch (const TBufferFull&) {
+            ClearBuffer();
+        } catch (const std::bad_alloc&) {
+            // A text too large for the memory at hand is a file that could not be loaded.
+            ClearBuffer();
+            Lines = {};
         } catch (...) {
             // A half-read file is not applied: the failed-load warning comes first, then the error.
             Error = std::current_exception();
@@ -167,7 +269,8 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
 }
 
 bool TInOut::ApplyCells(const std::string& FileName, bool AsNew) {
-    if (CellCount < 1) {
+    // An empty pattern opens as an empty board; inserted, it has nothing to place.
+    if (CellsSeen < 1 && !(AsNew && EmptyPattern)) {
         ShowWarning("File \n[" + FileName + "]\n could not be loaded :(");
         return false;
     }
@@ -188,7 +291,7 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     if (Speed >= 0) MainForm().SetInterval(Speed);
     if (BoardWidth >= 1 && BoardHeight >= 1) {
         Board->SetSize(std::max(BoardWidth, BoardHeight));
-    } else {
+    } else if (CellsSeen > 0) {
         const int32_t S = std::max(R.Right - R.Left, R.Bottom - R.Top) + 400;
         if (Board->GetSize() < S) Board->SetSize(S);
     }
@@ -197,10 +300,9 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     MainForm().SetFileName(FileName, true);
     MainForm().SetLastDir(FileFolder(FileName));
     MainForm().AddRecentFile(FileName);
-    // Division truncates toward zero, as the pattern's placement always has.
-    const int32_t CX = (R.Left + R.Right + 1) / 2, CY = (R.Top + R.Bottom + 1) / 2;
+    const TPoint C = PatternCentre(R);
     for (int32_t I = 1; I <= CellCount; ++I)
-        Board->SetCell(Cells[I].x - CX, Cells[I].y - CY, Cells[I].State);
+        Board->SetCell(Cells[I].x - C.X, Cells[I].y - C.Y, Cells[I].State);
     DescriptionLines = Description;
     if (OpenAction == 1)
         Board->CenterPattern(false);
@@ -239,10 +341,14 @@ bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
         return false;
     }
     if (UpperCase(FileExtension(FileName)) == ".PLF") {
-        ReadProLifeFile(FileName);
+        ReadBounded([&] { return ReadProLifeFile(FileName); });
         return false;
     }
-    Lines = ReadTextFileLines(FileName);
+    const std::string Bytes = ReadFileBytes(FileName);
+    // A NUL byte is never part of a text file, not even after its end mark: such a file holds
+    // binary data, not a pattern.
+    if (Bytes.find('\0') != std::string::npos) return false;
+    Lines = SplitTextLines(Bytes);
     return true;
 }
 
@@ -254,7 +360,8 @@ TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
                                                                       {"#Life 1.05", TPatternFormat::Life105},
                                                                       {"#Life 1.06", TPatternFormat::Life106},
                                                                       {"x", TPatternFormat::Rle},
-                                                                      {"//", TPatternFormat::Tsq}};
+                                                                      {"//", TPatternFormat::Tsq},
+                                                                      {"[M2]", TPatternFormat::Macrocell}};
     for (const auto& [Keyword, Format] : Keywords)
         if (StartsText(T, Keyword)) return Format;
     // Most RLE files open with "#N", "#O" and "#C" lines before their header.
@@ -270,7 +377,14 @@ TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
 
 bool TInOut::ParseLines() {
     if (Opening) return false; // the buffer belongs to the open under way
-    return ReadWithFallback();
+    ShownAsNew = false;        // pasted cells float like an insert
+    try {
+        return ReadWithFallback();
+    } catch (const TBufferFull&) {
+    } catch (const std::bad_alloc&) {
+    }
+    ClearBuffer();
+    return false;
 }
 
 bool TInOut::ReadFormat(TPatternFormat Format) {
@@ -285,6 +399,7 @@ bool TInOut::ReadFormat(TPatternFormat Format) {
         return ReadRleLines();
     case TPatternFormat::Tsq:
         return ReadTsqLines();
+    case TPatternFormat::Macrocell:
     case TPatternFormat::None:
         break;
     }
@@ -295,10 +410,24 @@ bool TInOut::ReadWithFallback() {
     ClearBuffer();
     Lines.erase(Lines.begin(), FirstNonEmpty(Lines));
     if (Lines.empty()) return false;
-    bool Result = ReadFormat(DetectFormat(Lines));
+    return ReadBounded([this] { return ReadDetected(); });
+}
+
+bool TInOut::ReadDetected() {
+    const TPatternFormat Detected = DetectFormat(Lines);
+    // A format that no reader takes is not guessed at by the others.
+    if (Detected == TPatternFormat::Macrocell) return false;
+    bool Result = ReadFormat(Detected);
     // The picked reader is tried again in its turn; the older own format never is.
     for (TPatternFormat Format :
          {TPatternFormat::Life105, TPatternFormat::Life106, TPatternFormat::Rle, TPatternFormat::Tvx})
         if (!Result) Result = ReadFormat(Format);
+    if (CellsSeen == 0 && BeginsWithOwnHeader(Lines)) {
+        // The other readers of the fallback may have taken its lines too: only its own reader's
+        // values (game, rule, description...) count.
+        ResetFileValues();
+        ReadFormat(Detected);
+        EmptyPattern = true;
+    }
     return Result;
 }

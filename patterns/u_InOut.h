@@ -5,11 +5,13 @@
 #include "u_Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 // The reader that the first line of a text names.
-enum class TPatternFormat { None, Tvx, Life105, Life106, Rle, Tsq };
+// Macrocell is the format of Golly's .mc files, which no reader takes.
+enum class TPatternFormat { None, Tvx, Life105, Life106, Rle, Tsq, Macrocell };
 
 class TInOut {
   public:
@@ -31,9 +33,11 @@ class TInOut {
 
     // --- Buffer, opening and detection (u_InOut.cpp) ---
     // Appends a cell; one that a cell record cannot hold is dropped, never wrapped around.
+    // Of a pattern larger than the largest board shows, only the cells it shows are kept.
     void AddCell(int32_t X, int32_t Y, TCellState State);
     // Appends Count cells in a row from (X, Y) rightward.
     void AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State);
+    // The extent of the pattern read, also of the cells not kept.
     TRect MinRectangle() const;
     static std::string GetAllFilter();
     bool OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, bool FromList);
@@ -74,7 +78,22 @@ class TInOut {
     void OpenFromClipboard();
 
   private:
-    bool Opening = false; // an open is under way; see OpenLifeFile
+    bool Opening = false;      // an open is under way; see OpenLifeFile
+    bool EmptyPattern = false; // the text read is a pattern of the own writers without a cell
+
+    // The buffer never holds more cells than the largest board shows (see ReadBounded): a
+    // read stores every cell, or measures the pattern, or stores only the cells in Window.
+    enum class TStore { All, Measure, Window };
+    TStore Store = TStore::All;
+    int64_t CellsSeen = 0;  // the cells the readers gave in the 16-bit range, stored or not
+    TRect Extent;           // of every cell seen, once measured
+    TRect Window;           // what the largest board shows of that pattern
+    bool ShownAsNew = true; // the window of a new board is centred, that of an insert is not
+    void StoreCell(int32_t X, int32_t Y, TCellState State);
+    void Measure(int32_t X, int32_t Y);
+    // Runs Read, a reader that appends to the buffer, so that the buffer stays within bounds.
+    bool ReadBounded(const std::function<bool()>& Read);
+    bool ReadDetected(); // the reader of the first line, then the fallback
 
     void ClearBuffer();
     void ResetFileValues();
@@ -101,6 +120,13 @@ int32_t Advance(int32_t Pos, int32_t Count);
 inline std::string TextFrom(const std::string& L, std::size_t Pos) {
     return Pos - 1 < L.size() ? L.substr(Pos - 1) : "";
 }
+
+// The text of a description line "#D text" (or "#C text"): from its 3rd character on, less
+// the one blank that the writers put after the keyword.
+std::string KeywordDescription(const std::string& L);
+
+// The cell on which a pattern of extent R is centred when it opens as a new board.
+TPoint PatternCentre(const TRect& R);
 
 // From the last "." of the file's own name on, or empty.
 std::string FileExtension(const std::string& FileName);

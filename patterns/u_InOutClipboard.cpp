@@ -14,21 +14,6 @@
 namespace {
 constexpr std::size_t ClipboardLimit = 65535;
 
-// A line ends at a carriage return, a line feed, or the two together; a line end
-// at the very end adds no empty line.
-std::vector<std::string> ClipboardLines(const std::string& Text) {
-    std::vector<std::string> Lines;
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        std::size_t End = Text.find_first_of("\r\n", Start);
-        if (End == std::string::npos) End = Text.size();
-        Lines.push_back(Text.substr(Start, End - Start));
-        Start = End + 1;
-        if (End < Text.size() && Text[End] == '\r' && Start < Text.size() && Text[Start] == '\n') ++Start;
-    }
-    return Lines;
-}
-
 std::string ClipboardText() {
     return Clipboard().GetText().substr(0, ClipboardLimit);
 }
@@ -49,7 +34,7 @@ bool TInOut::PutRectOnClipboard(const TRect& Rect) {
 bool TInOut::GetFromClipboard() {
     const std::string Text = ClipboardText();
     if (Text.empty()) return false;
-    Lines = ClipboardLines(Text);
+    Lines = SplitLines(Text);
     if (!ParseLines()) return false;
     FloatCells(MinRectangle(), 15);
     ClearBuffer();
@@ -62,6 +47,6 @@ bool TInOut::GetFromClipboard() {
 void TInOut::OpenFromClipboard() {
     const std::string Text = ClipboardText();
     if (Text.empty()) return;
-    Lines = ClipboardLines(Text);
+    Lines = SplitLines(Text);
     OpenLifeFile("Clipboard", true, false, true);
 }

@@ -21,7 +21,7 @@ std::string TInOut::RuleLine() {
 }
 
 bool TInOut::ReadLife105Lines() {
-    const int32_t Start = CellCount;
+    const int64_t Start = CellsSeen;
     int32_t PX = 0, PY = 0, R = 0;
     for (const std::string& Raw : Lines) {
         const std::string L = Trim(Raw);
@@ -41,7 +41,9 @@ bool TInOut::ReadLife105Lines() {
                 Rule = TextFrom(L, 3);
             } else if (StartsText(L, "#S")) {
                 Speed = StrToIntDef0(TextFrom(L, 3));
-            } else if (StartsText(L, "#D") || StartsText(L, "#C") || L[0] == '!') {
+            } else if (StartsText(L, "#D") || StartsText(L, "#C")) {
+                Description.push_back(KeywordDescription(L));
+            } else if (L[0] == '!') {
                 Description.push_back(TextFrom(L, 3));
             }
             continue;
@@ -59,11 +61,11 @@ bool TInOut::ReadLife105Lines() {
         }
         R = Advance(R, 1);
     }
-    return CellCount > Start;
+    return CellsSeen > Start;
 }
 
 bool TInOut::ReadLife106Lines() {
-    const int32_t Start = CellCount;
+    const int64_t Start = CellsSeen;
     for (const std::string& Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty()) continue;
@@ -75,15 +77,15 @@ bool TInOut::ReadLife106Lines() {
             else if (StartsText(L, "#S"))
                 Speed = StrToIntDef0(TextFrom(L, 3));
             else if (StartsText(L, "#D") || StartsText(L, "#C"))
-                Description.push_back(TextFrom(L, 3));
+                Description.push_back(KeywordDescription(L));
             continue;
         }
         const std::size_t P = L.find(' ');
         if (P == std::string::npos || P == 0) continue;
-        const int32_t X = StrToIntDef0(L.substr(0, P)), Y = StrToIntDef0(L.substr(P + 1, 100));
-        if (Board->InBoard(X, Y)) AddCell(X, Y, 1);
+        // Cells off the present board are kept: the pattern is laid out like any other.
+        AddCell(StrToIntDef0(L.substr(0, P)), StrToIntDef0(L.substr(P + 1, 100)), 1);
     }
-    return CellCount > Start;
+    return CellsSeen > Start;
 }
 
 void TInOut::WriteLife105Lines(const TRect& Rect, bool FromBoard) {

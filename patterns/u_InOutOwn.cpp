@@ -41,7 +41,7 @@ void TInOut::AppendRun(std::string& Line, const std::string& Prefix, char Ch, in
 }
 
 bool TInOut::ReadTvxLines() {
-    const int32_t Start = CellCount;
+    const int64_t Start = CellsSeen;
     int32_t X = 0, Y = 0, N = 0;
     for (const std::string& Raw : Lines) {
         const std::string L = Trim(Raw);
@@ -59,9 +59,7 @@ bool TInOut::ReadTvxLines() {
                     break;
                 }
         } else if (StartsText(L, "#D")) {
-            std::string D = TextFrom(L, 3);
-            if (!D.empty() && D[0] == ' ') D.erase(0, 1);
-            Description.push_back(D);
+            Description.push_back(KeywordDescription(L));
         } else if (StartsText(L, "#BOARD")) {
             const std::string S = TextFrom(L, 7);
             const std::size_t P = S.find('x');
@@ -95,7 +93,7 @@ bool TInOut::ReadTvxLines() {
             }
         }
     }
-    return CellCount > Start;
+    return CellsSeen > Start;
 }
 
 void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
@@ -144,15 +142,15 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
 }
 
 bool TInOut::ReadTsqLines() {
-    const int32_t Start = CellCount;
+    const int64_t Start = CellsSeen;
     for (const std::string& Raw : Lines) {
         const std::string L = Trim(Raw);
-        if (L.empty() || L.compare(0, 2, "//") == 0) continue;
+        if (L.empty() || L.compare(0, 2, "//") == 0 || L[0] == '#') continue;
         const std::size_t P = L.find(',');
         if (P == std::string::npos || P == 0) continue;
         AddCell(StrToIntDef0(L.substr(P + 1, 100)), StrToIntDef0(L.substr(0, P)), 1);
     }
-    return CellCount > Start;
+    return CellsSeen > Start;
 }
 
 void TInOut::WriteTsqLines(const TRect& Rect) {

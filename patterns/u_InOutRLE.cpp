@@ -27,9 +27,17 @@ int32_t StartOf(const std::string& Extent) {
     return -static_cast<int32_t>(std::abs(static_cast<int64_t>(StrToIntDef0(Extent))) / 2);
 }
 
-// A leading "#D" or "#C" is cut off a description line; the rest keeps its blank.
+// A leading "#D" or "#C" and the blank after it are cut off a description line.
 std::string DescriptionText(const std::string& L) {
-    return StartsText(L, "#D") || StartsText(L, "#C") ? L.substr(2) : L;
+    return StartsText(L, "#D") || StartsText(L, "#C") ? KeywordDescription(L) : L;
+}
+
+// A description line as written after the end mark: one that the reader would change
+// (leading blanks, or a keyword that it cuts off) goes behind a "#C ", which it cuts off.
+std::string WrittenDescription(const std::string& D) {
+    const bool Changed =
+        (!D.empty() && static_cast<unsigned char>(D[0]) <= 32) || StartsText(D, "#D") || StartsText(D, "#C");
+    return Changed ? "#C " + D : D;
 }
 
 // Whether a header line comes before the end mark; only then is a line that begins
@@ -76,9 +84,11 @@ bool TInOut::ReadRleLines() {
             continue;
         }
         if (L.empty()) continue;
-        if (Commented && L[0] == '#') {
+        if (L[0] == '#' || L[0] == '/') {
             // "#N name", "#O author", "#C text": the text after the keyword describes the pattern.
-            Description.push_back(TextFrom(L, 3));
+            // Without a header these lines, like the "//" comments of the Life formats and TSQ,
+            // belong to some other format: never cells.
+            if (Commented && L[0] == '#') Description.push_back(KeywordDescription(L));
             continue;
         }
         if (!Header && L[0] == 'x') {
@@ -154,5 +164,6 @@ void TInOut::WriteRleLines(const TRect& Rect, bool FromBoard) {
         ++RowEnds;
     }
     Lines.push_back(Line + "!");
-    Lines.insert(Lines.end(), DescriptionLines.begin(), DescriptionLines.end());
+    for (const std::string& D : DescriptionLines)
+        Lines.push_back(WrittenDescription(D));
 }

@@ -147,9 +147,10 @@ TEST_F(UserRulesFile, ReaderFollowsTheKeywordRules) {
         {"a file with bare line feeds is read line by line",
          "#RULE 1/1\n#NAME Lf\n",
          {{1, "Lf", "1/1", "", ""}}},
-        {"a line feed inside a carriage-return file stays in its line",
-         "#RULE 1/1\r\n#NAME L\nf\r\n",
-         {{1, "L\nf", "1/1", "", ""}}},
+        // Rules appended by a script with bare line feeds to a file saved here.
+        {"every kind of line end ends a line in the same file",
+         "#RULE 1/1\r\n#NAME Crlf\r\n#GAME Life\n#RULE 2/2\n#NAME Lf\n",
+         {{1, "Crlf", "1/1", "", ""}, {1, "Lf", "2/2", "", ""}}},
         {"byte 26 ends the text",
          std::string("#RULE 1/1\r\n\x1a#NAME Late\r\n#RULE 2/2\r\n"),
          {{1, "", "1/1", "", ""}}},

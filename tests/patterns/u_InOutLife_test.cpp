@@ -31,7 +31,8 @@ TEST_F(InOutLife105Read, ReadsAPublishedFileWithTwoBlocks) {
                                     {6, -1, 1},
                                     {6, 0, 1}}));
     EXPECT_EQ(InOut->Rule, "23/3");
-    EXPECT_EQ(InOut->Description, (Lines{" A glider and a blinker", "   drawn by hand"}));
+    // The one blank after the keyword is the writers' separator, not part of the text.
+    EXPECT_EQ(InOut->Description, (Lines{"A glider and a blinker", "  drawn by hand"}));
 }
 
 TEST_F(InOutLife105Read, RowCountsRepeatTheNextCharacterAndTrailingDigitsAreDropped) {
@@ -65,17 +66,12 @@ TEST_F(InOutLife105Read, KeywordsSetTheFileValues) {
         Lines Description;
     };
     const TCase Cases[] = {
-        {"#N", "23/3", -1, {}},
-        {"#R 34/3", " 34/3", -1, {}},
-        {"#r 34/3", " 34/3", -1, {}},
-        {"#S 100", "old", 100, {}},
-        {"#S fast", "old", 0, {}},
-        {"#D text", "old", -1, {" text"}},
-        {"#C text", "old", -1, {" text"}},
-        {"#D", "old", -1, {""}},
-        {"!comment", "old", -1, {"omment"}},
-        {"#Life 1.05", "old", -1, {}},
-        {"/ slash", "old", -1, {}},
+        {"#N", "23/3", -1, {}},           {"#R 34/3", " 34/3", -1, {}},
+        {"#r 34/3", " 34/3", -1, {}},     {"#S 100", "old", 100, {}},
+        {"#S fast", "old", 0, {}},        {"#D text", "old", -1, {"text"}},
+        {"#C text", "old", -1, {"text"}}, {"#D  two blanks", "old", -1, {" two blanks"}},
+        {"#D", "old", -1, {""}},          {"!comment", "old", -1, {"omment"}},
+        {"#Life 1.05", "old", -1, {}},    {"/ slash", "old", -1, {}},
         {"#X other", "old", -1, {}},
     };
     for (const TCase& C : Cases) {
@@ -124,14 +120,15 @@ TEST_F(InOutLife106Read, ReadsCellsWithNegativeCoordinatesAndSkipsTheRest) {
     EXPECT_TRUE(InOut->ReadLife106Lines());
     EXPECT_EQ(BufferCells(), (Cells{{0, -1, 1}, {1, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {0, 3, 1}}));
     EXPECT_EQ(InOut->Rule, "23/3");
-    EXPECT_EQ(InOut->Description, Lines{" a glider"});
+    EXPECT_EQ(InOut->Description, Lines{"a glider"});
 }
 
-TEST_F(InOutLife106Read, KeepsOnlyCellsOnTheBoard) {
+TEST_F(InOutLife106Read, KeepsCellsOffTheBoardThatACellRecordHolds) {
+    // The open lays the pattern out like any other; what the board cannot show it drops there.
     Board->SetSize(200);
-    InOut->Lines = {"#Life 1.06", "-100 99", "-101 0", "0 100", "99 -100"};
+    InOut->Lines = {"#Life 1.06", "-100 99", "-101 0", "0 100", "32767 -32768", "32768 0", "0 -32769"};
     EXPECT_TRUE(InOut->ReadLife106Lines());
-    EXPECT_EQ(BufferCells(), (Cells{{-100, 99, 1}, {99, -100, 1}}));
+    EXPECT_EQ(BufferCells(), (Cells{{-100, 99, 1}, {-101, 0, 1}, {0, 100, 1}, {32767, -32768, 1}}));
 }
 
 TEST_F(InOutLife106Read, KeywordsSetTheFileValues) {
@@ -139,11 +136,11 @@ TEST_F(InOutLife106Read, KeywordsSetTheFileValues) {
     EXPECT_TRUE(InOut->ReadLife106Lines());
     EXPECT_EQ(InOut->Rule, " 34/3");
     EXPECT_EQ(InOut->Speed, 20);
-    EXPECT_EQ(InOut->Description, Lines{" comment"});
+    EXPECT_EQ(InOut->Description, Lines{"comment"});
 }
 
-TEST_F(InOutLife106Read, NoCellOnTheBoardGivesFalse) {
-    InOut->Lines = {"#Life 1.06", "1000 0"};
+TEST_F(InOutLife106Read, NoCellACellRecordHoldsGivesFalse) {
+    InOut->Lines = {"#Life 1.06", "40000 0"};
     EXPECT_FALSE(InOut->ReadLife106Lines());
     EXPECT_EQ(InOut->CellCount, 0);
 }

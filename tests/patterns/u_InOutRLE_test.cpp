@@ -57,7 +57,7 @@ TEST_F(InOutRleRead, ReadsAPublishedGliderGun) {
     EXPECT_EQ(BufferCells(), Picture(GunPicture, -18, -4));
     EXPECT_EQ(InOut->Rule, "B3/S23");
     EXPECT_EQ(InOut->Description,
-              (Lines{" Glider gun", " someone", " A gun of period 30.", " after the end", "", "plain text"}));
+              (Lines{"Glider gun", "someone", "A gun of period 30.", "after the end", "", "plain text"}));
 }
 
 TEST_F(InOutRleRead, OpensTheGliderGunFromAFile) {
@@ -65,7 +65,7 @@ TEST_F(InOutRleRead, OpensTheGliderGunFromAFile) {
     // x -18..17 and y -4..4 are centred on the origin already.
     EXPECT_EQ(LiveCells(), Sorted(Picture(GunPicture, -18, -4)));
     EXPECT_EQ(Board->GetRuleString(), "23/3");
-    EXPECT_EQ(DescriptionLines.front(), " Glider gun");
+    EXPECT_EQ(DescriptionLines.front(), "Glider gun");
 }
 
 TEST_F(InOutRleRead, HeaderFieldsGiveTheStartRuleAndSpeed) {
@@ -142,14 +142,16 @@ TEST_F(InOutRleRead, CommentLinesAreNeverCells) {
     InOut->Lines = {"#C Once", "#", "x = 2, y = 1", "#C more text", "2o!", "#D after"};
     EXPECT_TRUE(InOut->ReadRleLines());
     EXPECT_EQ(BufferCells(), (Cells{{-1, 0, 1}, {0, 0, 1}}));
-    EXPECT_EQ(InOut->Description, (Lines{" Once", "", " more text", " after"}));
+    EXPECT_EQ(InOut->Description, (Lines{"Once", "", "more text", "after"}));
 }
 
-TEST_F(InOutRleRead, WithoutAHeaderLinesOfHashesAreRuns) {
-    // What the fallback makes of a text that is not RLE at all.
-    InOut->Lines = {"#Ab", "#c"};
+TEST_F(InOutRleRead, WithoutAHeaderLinesOfHashesAreNeitherCellsNorDescription) {
+    // What the fallback makes of a text that is not RLE at all: its "#" lines belong to
+    // another format, whose reader has already taken what they say.
+    InOut->Lines = {"#Ab", "#c", "2o"};
     EXPECT_TRUE(InOut->ReadRleLines());
-    EXPECT_EQ(BufferCells(), (Cells{{0, 0, 1}, {2, 0, 1}}));
+    EXPECT_EQ(BufferCells(), (Cells{{0, 0, 1}, {1, 0, 1}}));
+    EXPECT_TRUE(InOut->Description.empty());
 }
 
 TEST_F(InOutRleRead, NoHeaderAndNoCellGivesFalse) {
@@ -174,8 +176,10 @@ TEST_F(InOutRleWrite, WritesExactTextForSmallPatterns) {
         {"empty rows and a gap, other rule",
          {{0, 0}, {1, 0}, {5, 0}, {2, 3}},
          "34/3",
-         {"#C kept as it is", ""},
-         {"x = 6, y = 4, rule = 34/3", "oo3bo3$bbo!", "#C kept as it is", ""}},
+         {"kept as it is", "", " indented", "#c a keyword"},
+         // A line that the reader would change goes behind a "#C ", which it cuts off.
+         {"x = 6, y = 4, rule = 34/3", "oo3bo3$bbo!", "kept as it is", "", "#C  indented",
+          "#C #c a keyword"}},
         {"single cell", {{7, 7}}, "23/3", {}, {"x = 1, y = 1", "o!"}},
         {"empty board", {}, "23/3", {}, {"x = 0, y = 0", "!"}},
     };

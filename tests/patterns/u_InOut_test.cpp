@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "MessageLoop.h"
 #include "u_IOError.h"
+#include "u_TextFile.h"
 
 #include <unistd.h>
 
@@ -124,7 +125,7 @@ TEST_F(InOutParse, NoLinesOrNoReaderGivesFalse) {
 
 using InOutLineEnds = PatternFixture;
 
-TEST_F(InOutLineEnds, SplitsAtCarriageReturnsOrAtBareLineFeeds) {
+TEST_F(InOutLineEnds, SplitsAtCarriageReturnsLineFeedsOrBoth) {
     struct TCase {
         const char* Name;
         std::string Bytes;
@@ -139,9 +140,8 @@ TEST_F(InOutLineEnds, SplitsAtCarriageReturnsOrAtBareLineFeeds) {
         {"bare lf", "ab\ncd\n", {"ab", "cd"}},
         {"bare lf no last end", "ab\ncd", {"ab", "cd"}},
         {"bare lf empty line", "ab\n\ncd\n", {"ab", "", "cd"}},
-        // Only the first line is split at line feeds; the rest after its carriage return is not read.
-        {"lf then cr", "ab\ncd\r\nef\r\n", {"ab", "cd"}},
-        {"lf in a later line", "ab\r\ncd\nef\r\n", {"ab", "cd\nef"}},
+        {"lf then crlf", "ab\ncd\r\nef\r\n", {"ab", "cd", "ef"}},
+        {"lf in a later line", "ab\r\ncd\nef\r\n", {"ab", "cd", "ef"}},
         {"byte 26", "ab\r\ncd\x1a\r\nef\r\n", {"ab", "cd"}},
         {"byte 26 first",
          "\x1a"
@@ -331,7 +331,13 @@ TEST_F(InOutOpen, MissingFileWarnsTwiceOrOnceAndChangesNothing) {
 
 TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
     Board->SetCell(1, 1, 1);
-    for (const std::string& Bytes : {std::string(), std::string("\r\n  \r\n"), std::string("3,7\r\n")}) {
+    const std::string Texts[] = {
+        "", "\r\n  \r\n", "3,7\r\n",
+        // A format the program does not read, whose rows and node lines other readers would take.
+        "[M2] (golly 2.0)\r\n#R B3/S23\r\n$$..*.$\r\n.**$\r\n4 0 0 1 2\r\n",
+        // Binary data: a NUL byte is never part of a text file, not even after its end mark.
+        std::string("#Life 1.05\r\n**\0*\r\n", 17), std::string("**\r\n\x1a\0", 6)};
+    for (const std::string& Bytes : Texts) {
         Boxes.Shown.clear();
         const std::string Path = WriteFile("none.txt", Bytes);
         EXPECT_FALSE(InOut->OpenLifeFile(Path, true, true, false));
@@ -339,7 +345,52 @@ TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
     }
     EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{1, 1, 1}}));
     EXPECT_TRUE(Main.RecentFiles.empty());
+    EXPECT_EQ(Main.CurrentFileName, "Noname.tvx");
     EXPECT_EQ(Undo->Count(), 0);
+}
+
+namespace {
+std::string Repeated(const std::string& Text, int32_t Count) {
+    std::string All;
+    for (int32_t I = 0; I < Count; ++I)
+        All += Text;
+    return All;
+}
+} // namespace
+
+TEST_F(InOutOpen, ACraftedFileIsReadWithinBounds) {
+    // Population -1: the file gives the failed-load warning, and nothing else.
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        int32_t Population;
+    };
+    const TCase Cases[] = {
+        {"runs on rows beyond the cell range", "99999$" + Repeated("99999o$", 3000), -1},
+        // 32,767 cells a row: past the 69th row more than the largest board shows. It shows
+        // the middle 1500 cells of each row.
+        {"RLE rows", "x = 0, y = 0\n" + Repeated("32767o$", 100), 100 * 1500},
+        {"own format rows", "#Tessra 1.0\n" + Repeated("#L 65535A$\n", 100), 100 * 1500},
+        {"Life 1.05 rows", "#Life 1.05\n" + Repeated("99999*\n", 100), 100 * 1500},
+        {"an area larger than the largest board", "x = 0, y = 0\n" + Repeated("1600o$", 1600), 1500 * 1500},
+        // The same cells over and over fill any buffer: the read stops.
+        {"repeated cells", "#Life 1.05\n" + Repeated("#P 0 0\n1500*\n", 1600), -1},
+    };
+    for (const TCase& C : Cases) {
+        Board->Clear(false);
+        Boxes.Shown.clear();
+        const std::string Path = WriteFile("crafted.rle", C.Text);
+        EXPECT_EQ(InOut->OpenLifeFile(Path, true, true, false), C.Population >= 0) << C.Name;
+        EXPECT_EQ(BoxTexts(),
+                  C.Population >= 0 ? Lines{} : Lines{"File \n[" + Path + "]\n could not be loaded :("})
+            << C.Name;
+        EXPECT_EQ(Board->Population, std::max(C.Population, 0)) << C.Name;
+        // Pasted, the same text is read within the same bounds.
+        InOut->Lines = SplitLines(C.Text);
+        InOut->ParseLines();
+        EXPECT_EQ(InOut->CellCount, std::max(C.Population, 0)) << C.Name;
+    }
+    EXPECT_EQ(Board->GetSize(), 1500);
 }
 
 TEST_F(InOutOpen, FromListParsesTheLinesGiven) {
@@ -447,13 +498,87 @@ TEST_F(InOutOpen, EveryTextFormatOpensThroughDetectionOrTheFallback) {
     EXPECT_TRUE(Boxes.Shown.empty());
 }
 
-TEST_F(InOutOpen, AnOwnFileFromAnEmptyBoardOpensAsOneRowOfRuns) {
-    // Its own reader and both Life readers find no cell; the RLE reader then takes
-    // every letter of its lines for a live cell, all on one row.
-    InOut->WriteTvxLines(Board->PatternRect(), true);
-    ASSERT_TRUE(InOut->OpenLifeFile(WriteLines("empty.tvx", InOut->Lines), true, true, false));
-    const TRect R = Board->PatternRect();
-    EXPECT_EQ(R.Top, 0);
-    EXPECT_EQ(R.Bottom, 0);
-    EXPECT_EQ(Board->Population, 19); // "Tessra", "GAME", "Life", "RULE" and "L"
+TEST_F(InOutOpen, AnEmptySavedBoardReopensEmpty) {
+    struct TCase {
+        uint8_t Type; // of SaveFile
+        TGameType Game;
+        std::string Rule; // the rule that comes back
+    };
+    const TCase Cases[] = {{0, gtLife, "34/3"},          {1, gtLife, "34/3"}, {2, gtLife, "23/3"},
+                           {3, gtLife, "34/3"},          {4, gtLife, "34/3"}, {5, gtLife, "34/3"},
+                           {0, gtGenerations, "345/2/4"}};
+    MakeBAK = false;
+    for (const TCase& C : Cases) {
+        Board->Clear(false);
+        Life->SetGameType(C.Game);
+        Board->SetRuleString(C.Game == gtLife ? "34/3" : "345/2/4");
+        DescriptionLines = {"nothing here"};
+        // A name of its own: the own format changes the extension.
+        std::string Name = (Dir / ("empty" + std::to_string(&C - Cases) + ".lif")).string();
+        InOut->SaveFile(Name, C.Type);
+        Life->SetGameType(gtLife);
+        Board->SetRuleString("23/3");
+        Board->SetCell(1, 1, 1);
+        DescriptionLines.clear();
+        Boxes.Shown.clear();
+        EXPECT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << int(C.Type);
+        EXPECT_TRUE(Boxes.Shown.empty()) << int(C.Type);
+        EXPECT_EQ(Board->Population, 0) << int(C.Type);
+        EXPECT_EQ(Main.CurrentFileName, Name);
+        EXPECT_EQ(Life->GameType, C.Game);
+        EXPECT_EQ(Board->GetRuleString(), C.Rule) << int(C.Type);
+        // The formats that keep a description give it once, not once for each reader tried.
+        const bool Described = C.Type != 2 && C.Type != 4;
+        EXPECT_EQ(DescriptionLines, Described ? Lines{"nothing here"} : Lines{}) << int(C.Type);
+        EXPECT_EQ(Board->GetSize(), 600);
+    }
+}
+
+TEST_F(InOutOpen, ADescriptionSurvivesAnyNumberOfSavesAndReopens) {
+    const Lines Description = {"A glider", "", "  indented", "#D looks like a keyword", "!bang"};
+    MakeBAK = false;
+    for (uint8_t Type : {1, 3, 5}) { // RLE, Life 1.05 and TVX keep a description
+        Board->Clear(false);
+        Board->SetCell(0, 0, 1);
+        DescriptionLines = Description;
+        std::string Name = (Dir / ("described" + std::to_string(Type) + ".lif")).string();
+        for (int Cycle = 1; Cycle <= 3; ++Cycle) {
+            InOut->SaveFile(Name, Type);
+            ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false));
+            EXPECT_EQ(DescriptionLines, Description) << int(Type) << " cycle " << Cycle;
+        }
+    }
+}
+
+TEST_F(InOutOpen, Life106CellsOffTheBoardAreLaidOutLikeAnyPattern) {
+    struct TCase {
+        const char* Name;
+        Lines Text;
+        int32_t Size, Population;
+        TRect Rect; // where the pattern lands
+    };
+    const TCase Cases[] = {
+        {"a glider beyond the board",
+         {"#Life 1.06", "701 700", "702 701", "700 702", "701 702", "702 702"},
+         600,
+         5,
+         {-1, -1, 1, 1}},
+        {"a row across the right edge",
+         {"#Life 1.06", "296 0", "297 0", "300 0", "302 0"},
+         600,
+         4,
+         {-3, 0, 3, 0}},
+        {"wider than the largest board: the middle stays",
+         {"#Life 1.06", "-1000 0", "-740 5", "0 0", "749 -5", "1000 0"},
+         1500,
+         3,
+         {-740, -5, 749, 5}},
+    };
+    for (const TCase& C : Cases) {
+        Board->SetSize(600);
+        ASSERT_TRUE(InOut->OpenLifeFile(WriteLines("cells.lif", C.Text), true, true, false)) << C.Name;
+        EXPECT_EQ(Board->GetSize(), C.Size) << C.Name;
+        EXPECT_EQ(Board->Population, C.Population) << C.Name;
+        EXPECT_EQ(Board->PatternRect(), C.Rect) << C.Name;
+    }
 }

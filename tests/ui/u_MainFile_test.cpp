@@ -417,5 +417,5 @@ TEST_F(FileTest, TheDescriptionHintShowsTheLines) {
     // Every open refreshes it.
     Write("described.lif", "#Life 1.05\r\n#D Two cells\r\n**\r\n");
     InOut->OpenLifeFile(Path("described.lif"), true, true, false);
-    EXPECT_EQ(Find<QAction>("btnPatternDescription")->toolTip(), "Pattern description:\n Two cells\n");
+    EXPECT_EQ(Find<QAction>("btnPatternDescription")->toolTip(), "Pattern description:\nTwo cells\n");
 }
