@@ -35,7 +35,7 @@ using TUndoCells = std::vector<uint8_t>;
 struct TUndoEntry {
     TUndoEvent Event = ueNone;
     std::string FileName;
-    int32_t Generation = 0;
+    int64_t Generation = 0; // CycleNumber
     int32_t Population = 0;
     int32_t Size = 0;
     TUndoCells Cells;
