@@ -28,8 +28,10 @@ compare generations "$BENCH $T --game generations --rule 345/2/3 $SOUPS/soup30ge
     "bgolly -a Generations -m 1000 -q -q $SOUPS/soup30gen.rle"
 compare vote "$BENCH $T --game vote --rule 46789 $SOUPS/soup50vote.rle" \
     "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50vote.rle"
+# Weighted rules name every weight by its key; bare numbers would leave the default weights.
 compare weighted "$BENCH $T $SOUPS/soup50.rle" \
-    "$BENCH $T --game weighted --rule 1,1,1,1,0,1,1,1,1,RS2,RS3,RB3 $SOUPS/soup50.rle"
+    "$BENCH $T --game weighted --rule NW1,NN1,NE1,WW1,ME0,EE1,SW1,SS1,SE1,HI0,RS2,RS3,RB3 $SOUPS/soup50.rle" \
+    "$BENCH $T --game weighted --rule NW1,NN2,NE1,WW2,ME0,EE2,SW1,SS2,SE1,HI0,RS3,RS4,RS5,RB4,RB5 $SOUPS/soup50.rle"
 compare draw "$BENCH $T $SOUPS/soup50.rle" "$BENCH $T --draw 1 $SOUPS/soup50.rle"
 compare gun "$BENCH --size 1500 --gens 1000 $SOUPS/gun.rle" "$BENCH --size 300 --gens 1000 $SOUPS/gun.rle"
 /usr/bin/time -f "peak memory of workload 1: %M KiB" $BENCH $T $SOUPS/soup50.rle > /dev/null

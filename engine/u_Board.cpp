@@ -1,6 +1,7 @@
 #include "u_Board.h"
 
 #include "MessageBox.h"
+#include "u_BoardPaint.h"
 #include "u_BoardStepPlanes.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
@@ -280,12 +281,15 @@ void TBoard::RandomFill(int32_t Percent) {
 }
 
 void TBoard::RandomizeStates(int32_t Count) {
+    const TSelectionOnTop OnTop(*this, true);
     for (int32_t X = CellBox.Left; X <= CellBox.Right; ++X)
         for (int32_t Y = CellBox.Top; Y <= CellBox.Bottom; ++Y) {
             if (GetCell(X, Y) == 0) continue;
             const TCellState State = static_cast<TCellState>(1 + Random(Count));
             SetCell(X, Y, State);
             DrawCell(X, Y, State, true);
+            const TCellRec Painted{static_cast<int16_t>(X), static_cast<int16_t>(Y), State};
+            OnTop.Covered(&Painted, 1);
         }
 }
 

@@ -81,7 +81,7 @@ public:
     uint16_t BirthSet = 1u << 3;
     std::string RuleText = "23/3";
     int32_t MaxPopulation = 0;
-    int32_t MaxPopulationGen = 0;
+    int64_t MaxPopulationGen = 0; // as wide as CycleNumber
     int32_t MaxColors = 0;
     int32_t MaxBestFitCellSize = 0;
     bool Wrap = false;

@@ -242,6 +242,19 @@ void DrawCells(TBoard& B, const TCellRec* Cells, int32_t Count, TCellState State
         Pixels.Put(Cells[K].x, Cells[K].y);
 }
 
+TSelectionOnTop::TSelectionOnTop(TBoard& B, bool Painting)
+    : Owner(B), Framed(Painting && FrameDrawn), Frame(LastFrameRect) {
+    if (Framed) Owner.ShowSelectionFrame(Frame, false);
+}
+
+TSelectionOnTop::~TSelectionOnTop() {
+    if (Framed) Owner.ShowSelectionFrame(Frame, true);
+}
+
+void TSelectionOnTop::Covered(const TCellRec* Cells, int32_t Count) const {
+    if (Selection) Selection->ShowCellsOver(Cells, Count);
+}
+
 void TBoard::DrawLine(TPoint P1, TPoint P2, TCellState State, bool Inclusive, bool Draw) {
     int32_t DX = std::abs(P2.X - P1.X), DY = std::abs(P2.Y - P1.Y);
     if (Inclusive) {

@@ -57,10 +57,13 @@ void TBoard::Step(bool Draw) {
             MainForm().ShowFormCaption();
         }
         // Deaths first, then the live states; the colour is set once per list.
+        const TSelectionOnTop OnTop(*this, Draw && ChangeCount > 0);
         for (int32_t S = 0; S <= 8; ++S) {
             if (S > 0 && ChangeCounts[S] == 0) continue;
             SetStepPaintColour(S == 0 ? BackColor : CellColors[std::min(S, MaxColors)]);
-            if (Draw) DrawCells(*this, ChangeLists[S].data(), ChangeCounts[S], static_cast<TCellState>(S));
+            if (!Draw) continue;
+            DrawCells(*this, ChangeLists[S].data(), ChangeCounts[S], static_cast<TCellState>(S));
+            OnTop.Covered(ChangeLists[S].data(), ChangeCounts[S]);
         }
         UpdateMaxPopulation();
     } catch (const std::bad_alloc&) {

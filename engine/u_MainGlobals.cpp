@@ -1,7 +1,7 @@
 #include "u_MainGlobals.h"
 
 bool PatternModified = false;
-int32_t CycleNumber = 0;
+int64_t CycleNumber = 0;
 std::vector<std::string> DescriptionLines;
 bool RndFillClears = false;
 int32_t OpenAction = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 extern bool PatternModified;                 // set by cell writes, cleared by saving, opening and clearing
-extern int32_t CycleNumber;                  // the generation counter
+extern int64_t CycleNumber;                  // the generation counter, which never wraps
 extern std::vector<std::string> DescriptionLines;
 extern bool RndFillClears;                   // a random fill of the board clears it first
 extern int32_t OpenAction;                   // opening as a new board: 1 centre the pattern, 2 fit it

@@ -154,6 +154,20 @@ void TSelection::ShowCells(bool Show) {
     if (Canvas) Canvas->SetPenMode(TPenMode::Copy);
 }
 
+void TSelection::ShowCellsOver(const TCellRec* Painted, int32_t Count) {
+    TCanvas* Canvas = MainForm().BoardCanvas();
+    if (!XorCellsShown || FloatingCells.empty() || !Canvas) return;
+    Canvas->SetPenMode(TPenMode::Xor);
+    SetPenAndBrush(*Canvas, XorCellsColor);
+    // A painted cell covers the pixels of its own place only, as a floating cell does.
+    for (int32_t K = 0; K < Count; ++K) {
+        const TCellRec& C = Painted[K];
+        if (IsCellIn({C.x - XorCellsOrigin.X, C.y - XorCellsOrigin.Y}))
+            Board->DrawCell(C.x, C.y, C.State, false);
+    }
+    Canvas->SetPenMode(TPenMode::Copy);
+}
+
 void TSelection::SetRect(const TRect& R) {
     Rect.Left = std::max(std::min(R.Left, R.Right), Board->MinCoord);
     Rect.Right = std::min(std::max(R.Left, R.Right), Board->MaxCoord);

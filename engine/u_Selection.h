@@ -20,6 +20,7 @@ class TSelection {
     void Drop();
     void DropAt(TPoint P);
     void ShowCells(bool Show);
+    void ShowCellsOver(const TCellRec* Painted, int32_t Count); // again, over cells painted on them
     void ShowFrame();
     void HideFrame();
     void MoveBy(int32_t DX, int32_t DY);

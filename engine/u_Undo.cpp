@@ -13,6 +13,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 TUndo* Undo = nullptr;
 
@@ -95,15 +98,40 @@ template <class TVisit> void ForEachCell(const TUndoCells& Cells, TVisit&& Visit
     }
 }
 
+// The scan's percentage in the status field, and the text put back after it. A command run
+// while messages are processed may write the field itself (Esc writes "STOPPED"): its text is
+// the one put back, not the one the scan found.
+class TScanProgress {
+  public:
+    TScanProgress() : Kept(MainForm().GetStatusText()), Shown(Kept) {}
+    void Show(std::string Text) {
+        Adopt();
+        Shown = std::move(Text);
+        MainForm().SetStatusText(Shown);
+    }
+    void PutBack() {
+        Adopt();
+        MainForm().SetStatusText(Kept);
+    }
+
+  private:
+    std::string Kept, Shown;
+
+    void Adopt() {
+        std::string Now = MainForm().GetStatusText();
+        if (Now != Shown) Kept = std::move(Now);
+    }
+};
+
 // The live cells of the board. Messages are processed before each block column, so a command
 // may change the lattice meanwhile: the columns stay those fixed at the start, the rows are
 // read afresh for each column, and blocks are reached through the fixed block grid.
-TUndoCells ScanCells() {
+TUndoCells ScanCells(TScanProgress& Progress) {
     TUndoCells Cells;
     const int32_t First = std::max(BlockBox.Left, 0);
     const int32_t Columns = std::min(BlockBox.Right, TBoard::BlockLimit - 1) - First + 1;
     for (int32_t C = 0; C < Columns; ++C) {
-        MainForm().SetStatusText(std::to_string(C * 100 / Columns) + "%");
+        Progress.Show(std::to_string(C * 100 / Columns) + "%");
         ProcessMessages();
         const int32_t Top = std::max(BlockBox.Top, 0);
         const int32_t Bottom = std::min(BlockBox.Bottom, TBoard::BlockLimit - 1);
@@ -114,6 +142,23 @@ TUndoCells ScanCells() {
     }
     Cells.shrink_to_fit();
     return Cells;
+}
+
+// What an entry holds in memory, roughly: its cells and texts and the record itself.
+int64_t EntryBytes(const TUndoEntry& Entry) {
+    return static_cast<int64_t>(sizeof(TUndoEntry) + Entry.Cells.capacity() + Entry.FileName.capacity() +
+                                Entry.Rule.capacity());
+}
+
+// A quarter of the machine's memory: the history is the program's only large consumer, and the
+// system must not run out before the history gives way.
+int64_t DefaultMaxUndoBytes() {
+    int64_t Memory = int64_t{4} << 30; // when the system does not say
+#if __has_include(<unistd.h>)
+    const long Pages = sysconf(_SC_PHYS_PAGES), PageSize = sysconf(_SC_PAGE_SIZE);
+    if (Pages > 0 && PageSize > 0) Memory = int64_t{Pages} * PageSize;
+#endif
+    return Memory / 4;
 }
 
 // Events whose snapshots are taken even when the last snapshot stored was of the same event.
@@ -135,7 +180,7 @@ bool StoredAgainRightAfterItself(TUndoEvent Event) {
 }
 } // namespace
 
-TUndo::TUndo() = default;
+TUndo::TUndo() : MaxUndoBytes(DefaultMaxUndoBytes()) {}
 
 TUndo::~TUndo() = default;
 
@@ -156,7 +201,11 @@ bool TUndo::CanRedo() const {
 }
 
 bool TUndo::Snapshot(TUndoEvent Event) {
-    if (!Board || !Enabled || Board->Population <= 0) return false;
+    // An empty board is stored only as the present pattern of an Undo: the first Undo after an
+    // action that left no live cell goes back to the snapshot taken just before that action,
+    // and Redo comes back to the empty board. Floating cells are not in a snapshot, so they do
+    // not count as live: after a lift of every cell, Undo brings back the pattern before it.
+    if (!Board || !Enabled || (Board->Population <= 0 && !(Event == ueUNDO && Count() > 0))) return false;
     LastWasUndo = Event == ueUNDO;
     if (Count() > 0 &&
         !(GetEventEnabled(Event) && (Event != LastEvent || StoredAgainRightAfterItself(Event))))
@@ -167,9 +216,9 @@ bool TUndo::Snapshot(TUndoEvent Event) {
         // store snapshots of their own or empty the history.
         TUndoEntry Entry;
         Entry.Event = Event;
-        const std::string OldStatus = MainForm().GetStatusText();
-        Entry.Cells = ScanCells();
-        MainForm().SetStatusText(OldStatus);
+        TScanProgress Progress;
+        Entry.Cells = ScanCells(Progress);
+        Progress.PutBack();
         if (MaxUndoSteps > 0 && Count() >= MaxUndoSteps) DeleteOldest();
         Entry.FileName = MainForm().FileName();
         Entry.Generation = CycleNumber;
@@ -177,6 +226,11 @@ bool TUndo::Snapshot(TUndoEvent Event) {
         Entry.Size = Board->GetSize();
         Entry.Game = Life->GameType;
         Entry.Rule = Board->GetRuleString();
+        // The oldest entries give way to keep the history within its memory, as at the step limit.
+        const int64_t Needed = EntryBytes(Entry);
+        while (Count() > 0 && Bytes + Needed > MaxUndoBytes)
+            DeleteOldest();
+        Bytes += Needed;
         Items.push_back(std::move(Entry));
         Current = Count() - 1;
         MainForm().UpdateUndoCommands();
@@ -214,22 +268,25 @@ void TUndo::Restore(int32_t Index, bool SnapshotFirst, bool NoShift) {
     // The entry wanted once the snapshot below is stored, copied now: that snapshot processes
     // messages, and it or a command run meanwhile may push entries out or empty the list.
     // Entries are found again afterwards by their running numbers.
-    const int32_t KeptIndex = TakeSnapshot && !NoShift ? std::min(Index + 1, Count() - 1) : Index;
-    const int64_t KeptSerial = FirstSerial + KeptIndex;
     TUndoEntry Kept;
-    if (Known) Kept = Items[KeptIndex];
+    if (Known && TakeSnapshot) Kept = Items[NoShift ? Index : std::min(Index + 1, Count() - 1)];
+    const int64_t NewestBefore = FirstSerial + Count() - 1;
     int64_t Serial = FirstSerial + Index;
     if (TakeSnapshot && Snapshot(ueUNDO) && !NoShift)
         Serial = std::min<int64_t>(Serial + 1, FirstSerial + Count() - 1);
     LastEvent = ueNone;
     if (Known && Count() > 0) {
-        // An entry pushed out at the step limit is restored from its copy, and the oldest entry
-        // left becomes the current one.
-        const int64_t Place = Serial - FirstSerial;
-        const bool Listed = Place >= 0 && Place < Count();
-        const TUndoEntry Entry = Listed && Serial != KeptSerial ? Items[Place] : std::move(Kept);
-        RestoreEntry(Entry);
-        Current = static_cast<int32_t>(std::clamp<int64_t>(Place, 0, Count() - 1));
+        int64_t Place = Serial - FirstSerial;
+        if (Place < 0 && FirstSerial <= NewestBefore) {
+            // The snapshot made room by pushing the wanted entry out: it comes back in place of
+            // the oldest one left, so that the history keeps its order and its limits.
+            Bytes += EntryBytes(Kept) - EntryBytes(Items.front());
+            Items.front() = std::move(Kept);
+            Place = 0;
+        }
+        // Otherwise an entry gone is one of a history emptied meanwhile: it comes from its copy.
+        RestoreEntry(Place >= 0 ? Items[Place] : Kept);
+        Current = static_cast<int32_t>(std::max<int64_t>(Place, 0));
         Board->Redraw(rfCells | rfBounds);
     }
     MainForm().UpdateUndoCommands();
@@ -254,12 +311,14 @@ void TUndo::Clear() {
     FirstSerial += Count();
     while (!Items.empty())
         Items.pop_back();
+    Bytes = 0;
     Current = -1;
     MainForm().UpdateUndoCommands();
 }
 
 void TUndo::DeleteOldest() {
     if (Items.empty()) return;
+    Bytes -= EntryBytes(Items.front());
     Items.erase(Items.begin());
     ++FirstSerial;
     if (Items.empty())

@@ -35,7 +35,7 @@ using TUndoCells = std::vector<uint8_t>;
 struct TUndoEntry {
     TUndoEvent Event = ueNone;
     std::string FileName;
-    int32_t Generation = 0;
+    int64_t Generation = 0; // CycleNumber
     int32_t Population = 0;
     int32_t Size = 0;
     TUndoCells Cells;
@@ -46,6 +46,7 @@ struct TUndoEntry {
 class TUndo {
   public:
     int32_t MaxUndoSteps = 200;
+    int64_t MaxUndoBytes; // the memory the history may hold; the oldest entries give way
     bool Enabled = true;
     bool ResetOnNew = false;
     TUndoEvent LastEvent = ueNone;
@@ -62,6 +63,7 @@ class TUndo {
     void SetEventEnabled(TUndoEvent Event, bool On);
     bool GetEventEnabled(TUndoEvent Event) const;
     int32_t Count() const { return static_cast<int32_t>(Items.size()); }
+    int64_t HeldBytes() const { return Bytes; }
     bool CanUndo() const;
     bool CanRedo() const;
     bool Snapshot(TUndoEvent Event);
@@ -76,6 +78,7 @@ class TUndo {
     // The running number of Items[0]: every entry keeps its number while it stays in the
     // history, so Restore can find the entry it was asked for after its own snapshot.
     int64_t FirstSerial = 0;
+    int64_t Bytes = 0; // what the entries hold, as counted against MaxUndoBytes
 
     void RestoreEntry(const TUndoEntry& Entry);
 };

@@ -337,23 +337,35 @@ TEST_F(DrawFixture, NoCellIsPaintedPastTheBoardsLastColumn) {
     }
 }
 
-// A generation repaints only its changed cells; the picture must be the one a full
-// redraw would give, at a size where neighbouring cells share pixels and one where they don't.
+// A generation repaints only its changed cells; the picture must be the one a full redraw
+// would give, at a size where neighbouring cells share pixels and one where they don't, also
+// with the selection's XOR frame and floating cells over cells that change.
 TEST_F(DrawFixture, AGenerationPaintsWhatAFullRedrawWouldShow) {
-    for (int32_t C : {1, 2, 7}) {
-        Window(30 * C + 3, 30 * C + 3, C, -15, -15);
-        Board->Clear(false);
-        Board->ViewLeft = -15;
-        Board->ViewTop = -15;
-        Board->SetMaxColors(3);
-        Place({{0, -1}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {-8, 0}, {-7, 0}, {-6, 0}});
-        Board->Redraw(rfAll);
-        for (int K = 0; K < 6; ++K)
-            Board->Step(true);
-        const std::vector<uint32_t> Stepped = Pixels(Canvas);
-        Board->Redraw(rfAll);
-        EXPECT_EQ(Stepped, Pixels(Canvas)) << "size " << C;
-    }
+    for (bool Selected : {false, true})
+        for (int32_t C : {1, 2, 7}) {
+            Window(30 * C + 3, 30 * C + 3, C, -15, -15);
+            Board->Clear(false);
+            Board->ViewLeft = -15;
+            Board->ViewTop = -15;
+            Board->SetMaxColors(3);
+            Place({{0, -1}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {-8, 0}, {-7, 0}, {-6, 0}});
+            Board->Redraw(rfAll);
+            if (Selected) {
+                // The frame runs through the blinker; floating cells lie where it is born and dies.
+                Selection->SetRect({-8, -1, -5, 1});
+                Selection->ShowCells(false);
+                for (const TPoint& P : {TPoint{-7, -1}, {-8, 0}, {-6, 0}, {-5, 1}})
+                    Selection->AddCell(static_cast<int16_t>(P.X), static_cast<int16_t>(P.Y), 2);
+                Selection->ShowCells(true);
+            }
+            for (int K = 0; K < 6; ++K)
+                Board->Step(true);
+            const std::vector<uint32_t> Stepped = Pixels(Canvas);
+            Board->Redraw(rfAll);
+            EXPECT_EQ(Stepped, Pixels(Canvas)) << "size " << C << (Selected ? ", selection shown" : "");
+            Selection->ClearCells();
+            Selection->SetActive(false);
+        }
 }
 
 // At one pixel a cell a redraw paints a row of pixels at a time, and a generation its changed

@@ -269,6 +269,26 @@ TEST_F(UndoTest, TheStepLimitDropsTheOldest) {
     }
 }
 
+TEST_F(UndoTest, TheMemoryBudgetDropsTheOldest) {
+    EXPECT_GT(Undo->MaxUndoBytes, int64_t{64} << 20); // a share of any machine's memory
+    ShowPattern(12);
+    ASSERT_TRUE(Undo->Snapshot(ueMANU));
+    const int64_t Entry = Undo->HeldBytes();
+    Undo->MaxUndoBytes = 3 * Entry + Entry / 2; // room for three entries, not four
+    for (int32_t I = 1; I <= 5; ++I) {
+        CycleNumber = I;
+        ASSERT_TRUE(Undo->Snapshot(ueMANU));
+    }
+    std::vector<int64_t> Kept;
+    for (const TUndoEntry& E : Undo->Items)
+        Kept.push_back(E.Generation);
+    EXPECT_EQ(Kept, (std::vector<int64_t>{3, 4, 5}));
+    EXPECT_EQ(Undo->HeldBytes(), 3 * Entry);
+    EXPECT_EQ(Undo->Current, 2);
+    Undo->Clear();
+    EXPECT_EQ(Undo->HeldBytes(), 0);
+}
+
 TEST_F(UndoTest, AtTheLimitRestoreStillReachesTheChosenEntry) {
     Undo->MaxUndoSteps = 3;
     StorePatterns(3, 4); // A, B, C; the board shows P
@@ -287,13 +307,22 @@ TEST_F(UndoTest, AtTheLimitRestoreStillReachesTheChosenEntry) {
     EXPECT_EQ(Board->Population, 2);
     EXPECT_EQ(Undo->Current, 0);
 
-    // The picked entry is the one pushed out: it is still shown, next to the oldest left.
+    // The picked entry is the one pushed out: it takes the place of the oldest left, so the
+    // history stays in order: Undo has nothing older, Redo walks forward through the rest.
     Undo->Clear();
     StorePatterns(3, 4);
     Undo->UndoAll();
-    EXPECT_EQ(Populations(), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(Populations(), (std::vector<int32_t>{1, 3, 4}));
     EXPECT_EQ(Board->Population, 1);
     EXPECT_EQ(Undo->Current, 0);
+    Undo->Undo();
+    EXPECT_EQ(Board->Population, 1);
+    std::vector<int32_t> Shown;
+    for (int K = 0; K < 2; ++K) {
+        Undo->Redo();
+        Shown.push_back(Board->Population);
+    }
+    EXPECT_EQ(Shown, (std::vector<int32_t>{3, 4}));
 }
 
 TEST_F(UndoTest, RestoreBringsBackSizeGameAndRule) {
@@ -333,12 +362,21 @@ TEST_F(UndoTest, RestoreBringsBackSizeGameAndRule) {
 
 TEST_F(UndoTest, ProgressShowsPerColumnAndTheOldTextComesBack) {
     Place({{0, 0}, {10, 0}, {20, 5}});
-    Main.StatusText = "Ready";
+    Main.StatusText = "RUNNING";
     std::vector<std::string> Shown;
     SetMessageProcessor([&] { Shown.push_back(Main.StatusText); });
     ASSERT_TRUE(Undo->Snapshot(ueMANU));
     EXPECT_EQ(Shown, (std::vector<std::string>{"0%", "33%", "66%"}));
-    EXPECT_EQ(Main.StatusText, "Ready");
+    EXPECT_EQ(Main.StatusText, "RUNNING");
+
+    // A command that writes the field during the scan (Esc stops the run) keeps its text, in
+    // the first column or the last.
+    for (int32_t Column : {1, 3}) {
+        Main.StatusText = "RUNNING";
+        DuringScan(Column, [this] { Main.StatusText = "STOPPED"; });
+        ASSERT_TRUE(Undo->Snapshot(ueMANU));
+        EXPECT_EQ(Main.StatusText, "STOPPED") << Column;
+    }
 }
 
 TEST_F(UndoTest, CommandsRunDuringTheScanLeaveASoundHistory) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
+#include <QTest>
 #include <QTextBrowser>
 #include <QThread>
 
@@ -59,6 +60,23 @@ class TUiEnvironment : public ::testing::Environment {
 };
 
 inline ::testing::Environment* const UiEnvironment = ::testing::AddGlobalTestEnvironment(new TUiEnvironment);
+
+// A press whose release a popup menu took stays held in the test library's mouse state, and
+// the modifiers of the last mouse or key event stay in the application's: the next test would
+// start with a button or Ctrl down. Releases without modifiers end every test with both clear.
+class TReleaseHeldButtons : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QWidget Target;
+        for (Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseRelease(&Target, Button);
+    }
+};
+
+inline ::testing::TestEventListener* const ButtonsReleaser = [] {
+    auto* Listener = new TReleaseHeldButtons;
+    ::testing::UnitTest::GetInstance()->listeners().Append(Listener);
+    return Listener;
+}();
 
 // A file of this run's own, with the given text; its full path.
 inline std::string WriteFile(const std::string& Name, const std::string& Text) {

@@ -282,6 +282,22 @@ TEST_F(RunTest, RunOnceComputesOneGenerationAndEndsStoppedWithoutASound) {
     EXPECT_EQ(Board->GetCell(1, -1), 1) << "the blinker stands upright";
 }
 
+// Past the largest signed 32-bit number the counter goes on: on screen, in the history and in
+// the generation of the largest population.
+TEST_F(RunTest, TheGenerationCounterCountsOnPastTwoToTheThirtyFirst) {
+    Undo->Enabled = true;
+    Live({{0, 0}, {1, 0}, {0, 1}}); // a block of four after one generation
+    CycleNumber = INT32_MAX;
+    OnMessages([](int) {});
+    Trigger("cmdRunOnce");
+    const int64_t Next = int64_t{INT32_MAX} + 1;
+    EXPECT_EQ(CycleNumber, Next);
+    EXPECT_EQ(Text("sttFldCycle"), "C:2147483648");
+    EXPECT_EQ(Board->MaxPopulationGen, Next);
+    Trigger("cmdUndoAddManually");
+    EXPECT_EQ(Undo->Items.back().Generation, Next);
+}
+
 TEST_F(RunTest, RunNCyclesIgnoresACancelAndAnythingButAPositiveNumber) {
     Live(Blinker);
     struct TRow {

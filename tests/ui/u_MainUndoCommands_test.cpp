@@ -99,6 +99,37 @@ TEST_F(UndoCommandsTest, UndoAllCyclesGoesBackToTheFirstSnapshot) {
     EXPECT_EQ(BlockBox, BlocksOf(Here));
 }
 
+// An action that leaves no live cell: the first Undo goes back to the pattern just before it,
+// the next one step further, and Redo comes back to the empty board. Floating cells are not
+// live cells: lifting everything empties the board as far as the history is concerned.
+TEST_F(UndoCommandsTest, UndoAfterAnActionThatEmptiedTheBoardGoesBackOneStep) {
+    const std::pair<const char*, std::vector<const char*>> Actions[] = {
+        {"select all, cut", {"cmdSelectAll", "cmdClipbrdCut"}},
+        {"select all, clear", {"cmdSelectAll", "cmdSelClear"}},
+        {"select all", {"cmdSelectAll"}},
+        {"a run that dies out", {"cmdRunOnce"}},
+    };
+    for (const auto& [Name, Commands] : Actions) {
+        SCOPED_TRACE(Name);
+        Undo->Clear();
+        Selection->SetActive(false);
+        Board->ClearCells();
+        Live({{0, 0}});
+        Trigger("cmdUndoAddManually");
+        Live({{40, 40}}); // two lone cells, which die in one generation
+        for (const char* Command : Commands)
+            Trigger(Command);
+        ASSERT_EQ(Board->Population, 0);
+        std::vector<int32_t> Shown;
+        for (const char* Command : {"cmdUndo", "cmdUndo", "cmdRedo", "cmdRedo"}) {
+            Trigger(Command);
+            Shown.push_back(Board->Population);
+        }
+        EXPECT_EQ(Shown, (std::vector<int32_t>{2, 1, 2, 0}));
+    }
+    Selection->SetActive(false);
+}
+
 TEST_F(UndoCommandsTest, AddToUndoKeepsTheRunGoing) {
     Live(Here);
     Main->SetIsRunning(true);
