@@ -51,8 +51,9 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     dlgOpen->setObjectName("dlgOpen");
     Sounds = std::make_unique<TSounds>();
     StartFile = QCoreApplication::arguments().value(1).toStdString();
-    // The recent files are the one setting read before the first activation.
+    // The recent files and the window's bounds are read before the first activation.
     MRUFileList.Read(TSettingsStore());
+    PlaceWindow();
     // Tests and other runs that must leave the desktop alone switch the file types off.
     const QByteArray NoFileTypes = qgetenv("TESSRA_NO_FILE_TYPES");
     if (NoFileTypes.isEmpty() || NoFileTypes == "0") {
@@ -191,7 +192,9 @@ void TfrmMain::cmdAboutClick() {
     if (frmAbout) frmAbout->exec();
 }
 
-void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
+void TfrmMain::cmdHelpClick() {
+    ShowHelpTopic("");
+}
 
 void TfrmMain::cmdTessraHomepageClick() {
     QDesktopServices::openUrl(QUrl(HomePageAddress));

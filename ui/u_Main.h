@@ -203,6 +203,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void StartUp();
     void WriteSettings();
     void ExchangeSettings(TSettingsPass& Pass);
+    void PlaceWindow(); // the stored bounds, before the first showing
+    void ExchangeBounds(TSettingsPass& Pass);
     void ExchangeLayout(TSettingsPass& Pass);
     void ExchangeBoard(TSettingsPass& Pass);
 
@@ -251,7 +253,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void cmdShowGridClick();
 
   private:
-    int32_t RunLoops = 0;     // continuous run loops on the stack
+    int32_t RunLoops = 0;      // continuous run loops on the stack
     bool RunRestarted = false; // Run started again before the loop below saw the stop
     void CreateBoardPaintBox(QWidget* Parent);
     void CreateRunCommands();

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
+
 // One pass over the store, reading every value into its target or writing it from
 // there, so that names and defaults are given once.
 class TSettingsPass {
@@ -77,6 +79,27 @@ constexpr TColorDefaults HighColorDefaults{
     {0x00FFFF, 0x00DBFF, 0x00B7FF, 0x0093FF, 0x006FFF, 0x004BFF, 0x0027FF, 0x0000FF}};
 
 constexpr int32_t DefaultWidth = 640, DefaultHeight = 480;
+
+// The stored bounds brought onto the screen they lie most on (the first screen when on none):
+// no larger than its free area and inside it, so that the window can be used again.
+QRect OnScreen(QRect Placed) {
+    const QScreen* Best = QGuiApplication::primaryScreen();
+    int64_t BestArea = 0;
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        const QRect Common = Screen->availableGeometry().intersected(Placed);
+        const int64_t Area = int64_t{Common.width()} * Common.height();
+        if (Area > BestArea) {
+            Best = Screen;
+            BestArea = Area;
+        }
+    }
+    if (!Best) return Placed;
+    const QRect Free = Best->availableGeometry();
+    Placed.setSize(Placed.size().boundedTo(Free.size()));
+    Placed.moveLeft(std::clamp(Placed.left(), Free.left(), Free.left() + Free.width() - Placed.width()));
+    Placed.moveTop(std::clamp(Placed.top(), Free.top(), Free.top() + Free.height() - Placed.height()));
+    return Placed;
+}
 } // namespace
 
 void TfrmMain::FormActivate() {
@@ -251,27 +274,35 @@ void TfrmMain::ExchangeUndo(TSettingsPass& P) {
     }
 }
 
-void TfrmMain::ExchangeLayout(TSettingsPass& P) {
+// Before the first showing, so that the window manager maps the window where it was: a
+// position set before then is the frame's, as x() and y() give it back.
+void TfrmMain::PlaceWindow() {
+    TSettingsStore Store;
+    TSettingsPass Pass(Store, false);
+    ExchangeBounds(Pass);
+}
+
+void TfrmMain::ExchangeBounds(TSettingsPass& P) {
     P.Section("Layout");
     int32_t Width = width(), Height = height(), Top = y(), Left = x();
     P.Integer("FormWidth", DefaultWidth, Width);
     P.Integer("FormHeight", DefaultHeight, Height);
     P.Integer("FormTop", 0, Top);
     P.Integer("FormLeft", 0, Left);
-    if (P.Reading()) {
-        // A window without a size or out of sight of every screen could not be used again.
-        if (Width <= 0 || Height <= 0) {
-            Width = DefaultWidth;
-            Height = DefaultHeight;
-        }
-        const QRect Placed(Left, Top, Width, Height);
-        bool OnScreen = false;
-        for (const QScreen* Screen : QGuiApplication::screens())
-            OnScreen = OnScreen || Screen->availableGeometry().intersects(Placed);
-        if (!OnScreen) Left = Top = 0;
-        resize(Width, Height);
-        move(Left, Top);
+    if (!P.Reading()) return;
+    if (Width <= 0 || Height <= 0) {
+        Width = DefaultWidth;
+        Height = DefaultHeight;
     }
+    const QRect Placed = OnScreen(QRect(Left, Top, Width, Height));
+    resize(Placed.size());
+    move(Placed.topLeft());
+}
+
+void TfrmMain::ExchangeLayout(TSettingsPass& P) {
+    // The bounds were read when the window was made.
+    if (!P.Reading()) ExchangeBounds(P);
+    P.Section("Layout");
     for (uint8_t Bar : {uint8_t{7}, uint8_t{6}}) {
         bool Visible = GetBarVisible(Bar);
         P.Bool(Bar == 7 ? "Visible_FILMGR" : "Visible_STTBAR", true, Visible);
