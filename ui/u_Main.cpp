@@ -192,9 +192,7 @@ void TfrmMain::cmdAboutClick() {
     if (frmAbout) frmAbout->exec();
 }
 
-void TfrmMain::cmdHelpClick() {
-    ShowHelpTopic("");
-}
+void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
 
 void TfrmMain::cmdTessraHomepageClick() {
     QDesktopServices::openUrl(QUrl(HomePageAddress));
