@@ -1,6 +1,7 @@
 // The program's entry: the application, the eight forms and the message loop.
 #include "QtMessageBoxes.h"
 #include "QtPlatform.h"
+#include "QuitSignals.h"
 #include "VerView.h"
 #include "u_About.h"
 #include "u_Application.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     TQtMessageBoxes Boxes;
     SetMessageBoxes(&Boxes);
     TQtPlatform Platform;
+    TQuitSignals Signals;
 
     // Created in this order, the main window first; only it is shown. Destroyed in
     // the reverse order, so the main window, which writes the settings, goes last.

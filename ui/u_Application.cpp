@@ -15,6 +15,11 @@ void ShowCaughtError() {
     ShowMessageBox(Text, "Tessra", TMsgIcon::Error, TMsgButtons::Ok);
 }
 
+// Qt has taken its own arguments out of the list by now.
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+    if (Argc > 1) Argument = Argv[1];
+}
+
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
     try {
         return QApplication::notify(Receiver, Event);
@@ -22,4 +27,9 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event) {
         ShowCaughtError();
     }
     return false;
+}
+
+bool TApplication::event(QEvent* Event) {
+    if (Event->type() == QEvent::Quit) emit Ending();
+    return QApplication::event(Event);
 }

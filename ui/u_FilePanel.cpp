@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -81,7 +82,7 @@ void TFileListBox::startDrag(Qt::DropActions) {
     const QString Name = FileName();
     if (Name.isEmpty()) return;
     auto* Data = new QMimeData;
-    Data->setData(FileListDragFormat, Name.toUtf8());
+    Data->setData(FileListDragFormat, QFile::encodeName(Name));
     auto* Drag = new QDrag(this);
     Drag->setMimeData(Data);
     Drag->exec(Qt::CopyAction);

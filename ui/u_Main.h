@@ -146,6 +146,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool FirstActivation = true;
     bool ActivationQueued = false;
     bool SettingsRead = false;
+    bool SettingsWritten = false;
+    bool WriteFailureReported = false;
     bool Running = false;
     int32_t Interval = 0;
     std::string CurrentFileName;
@@ -202,6 +204,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void FormActivate();
     void StartUp();
     void WriteSettings();
+    void WriteSettingsAtEnd(); // once, at the first orderly end that comes
+    void ReportUnwrittenSettings();
     void ExchangeSettings(TSettingsPass& Pass);
     void PlaceWindow(); // the stored bounds, before the first showing
     void ExchangeBounds(TSettingsPass& Pass);
@@ -318,7 +322,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void cmdFMFileInsertClick();
     void cmdFMViewInNotepadClick();
     // Files dropped from the desktop, in their order; each inserted while Ctrl is held.
-    void WMDropFiles(const QStringList& Names);
+    void WMDropFiles(const std::vector<std::string>& Names);
     // The open dialog and the file panel's filter box get the filter of the readable formats.
     void SetOpenFilter(const std::string& Filter);
 

@@ -2,6 +2,9 @@
 // its default and the check applied when it is read.
 #include "u_Main.h"
 
+#include "FileNames.h"
+#include "MessageBox.h"
+#include "QuitSignals.h"
 #include "SettingsStore.h"
 #include "uKVTools.h"
 #include "u_Application.h"
@@ -14,12 +17,14 @@
 #include "u_Undo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
 
 #include <algorithm>
+#include <iostream>
 
 // One pass over the store, reading every value into its target or writing it from
 // there, so that names and defaults are given once.
@@ -113,8 +118,9 @@ void TfrmMain::StartUp() {
     SetOpenFilter(TInOut::GetAllFilter());
     SetIsRunning(false);
     SetFileName("Noname.tvx", true);
-    ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
-    LastFolder = ProgramDir;
+    ProgramDir = ToFileName(QCoreApplication::applicationDirPath()) + "/";
+    // The dialogs start where the program was started from.
+    LastFolder = ToFileName(QDir::currentPath()) + "/";
     PatternModified = false;
     Board->ShowGrid = true;
     DescriptionLines.clear();
@@ -141,13 +147,14 @@ void TfrmMain::StartUp() {
 // keep the program from starting.
 void TfrmMain::RegisterOwnFileType() {
     try {
-        RegisterFileType(".TVX", "Tessra.Document", QCoreApplication::applicationFilePath().toStdString());
+        RegisterFileType(".TVX", "Tessra.Document", ToFileName(QCoreApplication::applicationFilePath()));
     } catch (const std::exception&) {
     }
 }
 
 void TfrmMain::OpenStartFile(const std::string& LastFile) {
-    const std::string Argument = Trim(StartFile);
+    // Made absolute, so that the name stored for the next start holds from any folder.
+    const std::string Argument = AbsoluteFileName(Trim(StartFile));
     bool Opened = false;
     try {
         if (!Argument.empty()) {
@@ -170,7 +177,26 @@ void TfrmMain::WriteSettings() {
     TSettingsPass Pass(*RegIni, true);
     ExchangeSettings(Pass);
     MRUFileList.Write(*RegIni);
-    RegIni->Flush();
+    if (!RegIni->Flush()) ReportUnwrittenSettings();
+}
+
+void TfrmMain::WriteSettingsAtEnd() {
+    if (SettingsWritten) return;
+    SettingsWritten = true;
+    WriteSettings();
+}
+
+// Once a run: every later write would fail the same way. An end that the system asked
+// for is not held up by a message box.
+void TfrmMain::ReportUnwrittenSettings() {
+    if (WriteFailureReported) return;
+    WriteFailureReported = true;
+    const std::string Text = "The settings could not be written to " + RegIni->FileName() +
+                             ". The changes of this session are lost.";
+    if (isVisible() && !TQuitSignals::Received())
+        ShowMessageBox(Text, "Tessra", TMsgIcon::Error, TMsgButtons::Ok);
+    else
+        std::cerr << Text << '\n';
 }
 
 void TfrmMain::ExchangeSettings(TSettingsPass& P) {

@@ -36,7 +36,13 @@ TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
         {"a missing last file", "", "1", Missing, "Noname.tvx", 0, true},
         // The board is not the last session's file, so Save must not take its name.
         {"a missing argument", Missing, "1", BlockFile, "Noname.tvx", 0, true},
+        // Taken from the current folder, and stored so that it holds from any other.
+        {"a relative argument", "files/glider.tvx", "1", BlockFile, GliderFile, 5, false},
+        {"a relative argument with dots", "./files/../files/glider.tvx", "1", BlockFile, GliderFile, 5,
+         false},
     };
+    const std::filesystem::path Previous = std::filesystem::current_path();
+    std::filesystem::current_path(TUiEnvironment::ConfigDir);
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
         SetUp();
@@ -49,6 +55,7 @@ TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
         Stop();
         EXPECT_EQ(Stored("Settings", "LastFile").toStdString(), Case.FileName);
     }
+    std::filesystem::current_path(Previous);
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeReadStillLetsTheWindowStart) {
