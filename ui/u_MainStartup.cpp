@@ -134,6 +134,9 @@ void TfrmMain::StartUp() {
     ExchangeSettings(Pass);
     SettingsRead = true;
 
+    // The stored layout (a hidden file panel, the toolbars' places) is in place before
+    // the start file is centred or fitted in the board.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     OpenStartFile(FileName());
     setAcceptDrops(true);
     ShowGameInfo();
