@@ -117,7 +117,7 @@ void TfrmMain::SetFileName(const std::string& Name, bool SelectInList) {
     // The two names of a pattern without a file, and a file since gone, are not looked for.
     const QString File = FromFileName(Name);
     if (SelectInList && Name != "Noname.tvx" && Name != "Clipboard" && QFileInfo(File).isFile())
-        FilePanel->ShowFile(File);
+        FilePanel->ShowFile(Name);
 }
 
 void TfrmMain::SetNumMRUFiles(int32_t Value) {

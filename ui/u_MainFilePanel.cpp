@@ -32,13 +32,13 @@ void TfrmMain::CreateFilePanel(QWidget* Parent) {
 }
 
 void TfrmMain::FMFileListBoxDblClick() {
-    InOut->OpenLifeFile(ToFileName(FilePanel->FMFileListBox->FileName()), true, true, false);
+    InOut->OpenLifeFile(FilePanel->FMFileListBox->FileName(), true, true, false);
 }
 
 void TfrmMain::FMFileListBoxMouseDown(QPoint At) {
     TFileListBox* List = FilePanel->FMFileListBox;
     if (QListWidgetItem* Item = List->itemAt(At)) List->SetSelectedIndex(List->row(Item));
-    if (!List->FileName().isEmpty()) popOpen->popup(List->viewport()->mapToGlobal(At));
+    if (!List->FileName().empty()) popOpen->popup(List->viewport()->mapToGlobal(At));
 }
 
 void TfrmMain::cmdFMFileOpenClick() {
@@ -46,11 +46,11 @@ void TfrmMain::cmdFMFileOpenClick() {
 }
 
 void TfrmMain::cmdFMFileInsertClick() {
-    InsertFile(ToFileName(FilePanel->FMFileListBox->FileName()));
+    InsertFile(FilePanel->FMFileListBox->FileName());
 }
 
 void TfrmMain::cmdFMViewInNotepadClick() {
-    RunProgram("notepad.exe", ToFileName(FilePanel->FMFileListBox->FileName()), "", 5);
+    RunProgram("notepad.exe", FilePanel->FMFileListBox->FileName(), "", 5);
 }
 
 void TfrmMain::cmdFileOpenNextClick() {
