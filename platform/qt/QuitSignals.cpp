@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,15 +14,18 @@ constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 int Ends[2] = {-1, -1};
 bool Asked = false;
 
-// Only what is safe in a signal handler: one byte for the event loop to find.
+// Only what is safe in a signal handler: one byte for the event loop to find. The socket
+// never blocks: with bytes already waiting, the quit is asked for anyway.
 void Announce(int) {
+    const int Saved = errno;
     const char Byte = 1;
     [[maybe_unused]] const ssize_t Written = write(Ends[0], &Byte, 1);
+    errno = Saved;
 }
 } // namespace
 
 TQuitSignals::TQuitSignals() {
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Ends) != 0) return;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, Ends) != 0) return;
     Notifier = std::make_unique<QSocketNotifier>(Ends[1], QSocketNotifier::Read);
     QObject::connect(Notifier.get(), &QSocketNotifier::activated, [] {
         char Byte;
