@@ -59,9 +59,12 @@ int64_t LastSetBit(const uint64_t* Bits, int64_t K0, int64_t K1) {
 } // namespace
 
 void TCanvas::Resize(int32_t Width, int32_t Height) {
-    W = std::max(Width, 0);
-    H = std::max(Height, 0);
-    Pixels.assign(static_cast<size_t>(W) * static_cast<size_t>(H), Opaque);
+    const int32_t NewW = std::max(Width, 0), NewH = std::max(Height, 0);
+    // The new buffer first: when it cannot be had, the canvas keeps its size and pixels.
+    std::vector<uint32_t> Fresh(static_cast<size_t>(NewW) * static_cast<size_t>(NewH), Opaque);
+    Pixels.swap(Fresh);
+    W = NewW;
+    H = NewH;
 }
 
 TCanvas::TDirtyBox TCanvas::TakeDirty() {

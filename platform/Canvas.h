@@ -26,7 +26,8 @@ class TCanvas {
     TCanvas() = default;
     TCanvas(int32_t Width, int32_t Height) { Resize(Width, Height); }
 
-    // A new size; every pixel becomes black (the window repaints after a resize).
+    // A new size; every pixel becomes black (the window repaints after a resize). When the
+    // memory cannot be had, the allocation's error is thrown and the canvas stays as it was.
     void Resize(int32_t Width, int32_t Height);
     int32_t Width() const { return W; }
     int32_t Height() const { return H; }

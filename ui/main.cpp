@@ -1,6 +1,7 @@
 // The program's entry: the application, the eight forms and the message loop.
 #include "QtMessageBoxes.h"
 #include "QtPlatform.h"
+#include "QuitSignals.h"
 #include "VerView.h"
 #include "u_About.h"
 #include "u_Application.h"
@@ -26,24 +27,26 @@ int main(int argc, char** argv) {
     TQtMessageBoxes Boxes;
     SetMessageBoxes(&Boxes);
     TQtPlatform Platform;
+    TQuitSignals Signals;
 
     // Created in this order, the main window first; only it is shown. Destroyed in
     // the reverse order, so the main window, which writes the settings, goes last.
+    // The forms belong to the main window: the window manager keeps them with it.
     TfrmMain Main;
     frmMain = &Main;
-    TfrmSettings Settings;
+    TfrmSettings Settings(&Main);
     frmSettings = &Settings;
-    TfrmAbout About;
+    TfrmAbout About(&Main);
     frmAbout = &About;
-    TfrmDescription Description;
+    TfrmDescription Description(&Main);
     frmDescription = &Description;
-    TfrmMove Move;
+    TfrmMove Move(&Main);
     frmMove = &Move;
-    TfrmUndo UndoList;
+    TfrmUndo UndoList(&Main);
     frmUndo = &UndoList;
-    TfrmUserRule UserRule;
+    TfrmUserRule UserRule(&Main);
     frmUserRule = &UserRule;
-    TfrmTest Test;
+    TfrmTest Test(&Main);
     frmTest = &Test;
 
     Main.show();

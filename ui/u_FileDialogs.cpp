@@ -1,5 +1,7 @@
 #include "u_FileDialogs.h"
 
+#include "FileNames.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -28,7 +30,7 @@ QStringList NameFilters(const std::vector<TFilterEntry>& Entries) {
 bool ExecuteFileDialog(QFileDialog& Dialog, TFileChoice& Choice) {
     if (CurrentAnswer) return CurrentAnswer(Dialog, Choice);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
-    Choice.FileName = Dialog.selectedFiles().first().toStdString();
+    Choice.FileName = ToFileName(Dialog.selectedFiles().first());
     const qsizetype Index = Dialog.nameFilters().indexOf(Dialog.selectedNameFilter());
     Choice.FilterIndex = Index < 0 ? 1 : static_cast<int>(Index) + 1;
     return true;

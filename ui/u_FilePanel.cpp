@@ -2,16 +2,29 @@
 
 #include <QDir>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <filesystem>
+#include <fnmatch.h>
+#include <system_error>
 
 namespace {
 constexpr QDir::SortFlags ByName = QDir::Name | QDir::IgnoreCase;
+// Where a list item keeps its file's name as the system's bytes.
+constexpr int NameRole = Qt::UserRole;
+
+// Whether a file name matches one of the masks, as the folder listing of Qt would tell.
+bool Matches(const std::string& Name, const QStringList& Masks) {
+    for (const QString& Mask : Masks)
+        if (fnmatch(QFile::encodeName(Mask).constData(), Name.c_str(), FNM_CASEFOLD) == 0) return true;
+    return false;
 }
+} // namespace
 
 TFileListBox::TFileListBox(QWidget* Parent) : QListWidget(Parent) {
     setObjectName("FMFileListBox");
@@ -21,10 +34,32 @@ TFileListBox::TFileListBox(QWidget* Parent) : QListWidget(Parent) {
     setUniformItemSizes(true);
 }
 
+// The names as the system gives them: Qt's own listing leaves out a name that is not in
+// the file-name encoding. Hidden files are left out; the order is by name whatever the case.
 void TFileListBox::SetDirectory(const QString& Dir) {
     Folder = QDir(Dir).absolutePath();
     clear();
-    addItems(QDir(Folder).entryList(Mask, QDir::Files, ByName));
+    struct TEntry {
+        QString Shown;
+        std::string Name;
+    };
+    std::vector<TEntry> Entries;
+    std::error_code Failed;
+    for (const auto& Entry :
+         std::filesystem::directory_iterator(QFile::encodeName(Folder).toStdString(), Failed)) {
+        std::error_code NoFile;
+        std::string Name = Entry.path().filename().string();
+        if (Name.starts_with('.') || !Entry.is_regular_file(NoFile) || !Matches(Name, Mask)) continue;
+        Entries.push_back({QFile::decodeName(QByteArray::fromStdString(Name)), std::move(Name)});
+    }
+    std::sort(Entries.begin(), Entries.end(), [](const TEntry& A, const TEntry& B) {
+        const int Order = A.Shown.compare(B.Shown, Qt::CaseInsensitive);
+        return Order != 0 ? Order < 0 : A.Name < B.Name;
+    });
+    for (const TEntry& Entry : Entries) {
+        auto* Item = new QListWidgetItem(Entry.Shown, this);
+        Item->setData(NameRole, QByteArray::fromStdString(Entry.Name));
+    }
 }
 
 void TFileListBox::SetMask(const QStringList& Masks) {
@@ -34,7 +69,8 @@ void TFileListBox::SetMask(const QStringList& Masks) {
 
 void TFileListBox::Refresh() {
     const QList<QListWidgetItem*> Selected = selectedItems();
-    const QString Name = Selected.isEmpty() ? QString() : Selected.first()->text();
+    const std::string Name =
+        Selected.isEmpty() ? std::string() : Selected.first()->data(NameRole).toByteArray().toStdString();
     SetDirectory(Folder);
     SelectFile(Name);
 }
@@ -53,14 +89,19 @@ void TFileListBox::SetSelectedIndex(int Index) {
     }
 }
 
-QString TFileListBox::FileName() const {
+std::string TFileListBox::FileName() const {
     const int Index = SelectedIndex();
-    return Index < 0 ? QString() : QDir(Folder).filePath(item(Index)->text());
+    if (Index < 0) return {};
+    return (std::filesystem::path(QFile::encodeName(Folder).toStdString()) /
+            item(Index)->data(NameRole).toByteArray().toStdString())
+        .string();
 }
 
-void TFileListBox::SelectFile(const QString& Name) {
-    const QList<QListWidgetItem*> Found = findItems(Name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    SetSelectedIndex(Name.isEmpty() || Found.isEmpty() ? -1 : row(Found.first()));
+void TFileListBox::SelectFile(const std::string& Name) {
+    int Found = -1;
+    for (int Row = 0; Row < count() && Found < 0 && !Name.empty(); ++Row)
+        if (item(Row)->data(NameRole).toByteArray().toStdString() == Name) Found = Row;
+    SetSelectedIndex(Found);
 }
 
 // The right button only selects the file under it; the window decides on its menu.
@@ -78,10 +119,10 @@ void TFileListBox::mouseDoubleClickEvent(QMouseEvent* Event) {
 
 // The file is copied onto the board, never moved out of the list.
 void TFileListBox::startDrag(Qt::DropActions) {
-    const QString Name = FileName();
-    if (Name.isEmpty()) return;
+    const std::string Name = FileName();
+    if (Name.empty()) return;
     auto* Data = new QMimeData;
-    Data->setData(FileListDragFormat, Name.toUtf8());
+    Data->setData(FileListDragFormat, QByteArray::fromStdString(Name));
     auto* Drag = new QDrag(this);
     Drag->setMimeData(Data);
     Drag->exec(Qt::CopyAction);
@@ -126,10 +167,10 @@ void TFilePanel::SetFilter(const std::string& Filter) {
     FMFileListBox->SetMask(Filters.empty() ? QStringList() : Filters.front().Masks);
 }
 
-void TFilePanel::ShowFile(const QString& Path) {
-    const QFileInfo File(Path);
-    SetDirectory(File.absolutePath());
-    FMFileListBox->SelectFile(File.fileName());
+void TFilePanel::ShowFile(const std::string& Path) {
+    const std::filesystem::path File(Path);
+    SetDirectory(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Path))).absolutePath());
+    FMFileListBox->SelectFile(File.filename().string());
 }
 
 // The folders from the root down to the listed one, and the listed folder's subfolders.

@@ -30,8 +30,9 @@ class TFileListBox : public QListWidget {
     void Refresh();
     int SelectedIndex() const; // -1 when no file is selected
     void SetSelectedIndex(int Index);
-    QString FileName() const;             // the selected file's full path; empty when none is selected
-    void SelectFile(const QString& Name); // by its name in the folder; none when it is not listed
+    // File names are the system's bytes: the selected file's full path, empty when none is selected.
+    std::string FileName() const;
+    void SelectFile(const std::string& Name); // by its name in the folder; none when it is not listed
 
   signals:
     void DoubleClicked();
@@ -64,7 +65,7 @@ class TFilePanel : public QWidget {
     // The entries of a filter text "Name|*.a;*.b|...", the first one chosen.
     void SetFilter(const std::string& Filter);
     // Lists the file's folder and selects the file in it.
-    void ShowFile(const QString& Path);
+    void ShowFile(const std::string& Path);
     void pnlFileMgrResize();
 
   protected:

@@ -1,5 +1,6 @@
 #include "u_Main.h"
 
+#include "FileNames.h"
 #include "MessageBox.h"
 #include "SettingsStore.h"
 #include "XdgFileTypes.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -50,9 +52,16 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     dlgOpen = new QFileDialog(this);
     dlgOpen->setObjectName("dlgOpen");
     Sounds = std::make_unique<TSounds>();
-    StartFile = QCoreApplication::arguments().value(1).toStdString();
-    // The recent files are the one setting read before the first activation.
+    // The recent files and the window's bounds are read before the first activation.
     MRUFileList.Read(TSettingsStore());
+    PlaceWindow();
+    auto* App = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (App) StartFile = App->FileArgument();
+    // Every orderly end writes the settings, before any window closes, so that a floating
+    // toolbar is stored floating; the session manager may ask for them at any time.
+    if (App) connect(App, &TApplication::Ending, this, &TfrmMain::WriteSettingsAtEnd);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmMain::WriteSettingsAtEnd);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { WriteSettings(); });
     // Tests and other runs that must leave the desktop alone switch the file types off.
     const QByteArray NoFileTypes = qgetenv("TESSRA_NO_FILE_TYPES");
     if (NoFileTypes.isEmpty() || NoFileTypes == "0") {
@@ -65,7 +74,7 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
 TfrmMain::~TfrmMain() {
     SetIsRunning(false);
     Undo->Clear();
-    WriteSettings();
+    WriteSettingsAtEnd();
     InOut = nullptr;
     SetMainForm(nullptr);
     if (FileTypes) SetFileTypeRegistry(nullptr);
@@ -88,6 +97,7 @@ void TfrmMain::changeEvent(QEvent* Event) {
 
 void TfrmMain::closeEvent(QCloseEvent* Event) {
     SetIsRunning(false);
+    WriteSettingsAtEnd();
     Event->accept();
     // Closing the main window ends the program, whatever other windows are open.
     QCoreApplication::quit();
@@ -105,9 +115,9 @@ void TfrmMain::SetFileName(const std::string& Name, bool SelectInList) {
     CurrentFileName = Name;
     ShowFormCaption();
     // The two names of a pattern without a file, and a file since gone, are not looked for.
-    const QString File = QString::fromStdString(Name);
+    const QString File = FromFileName(Name);
     if (SelectInList && Name != "Noname.tvx" && Name != "Clipboard" && QFileInfo(File).isFile())
-        FilePanel->ShowFile(File);
+        FilePanel->ShowFile(Name);
 }
 
 void TfrmMain::SetNumMRUFiles(int32_t Value) {
@@ -141,7 +151,7 @@ void TfrmMain::RunProgram(const std::string& FileName, const std::string& Params
 // The user's own rules live in the per-user data folder.
 std::string TfrmMain::UserDataDir() const {
     const QString Dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return Dir.isEmpty() ? std::string() : Dir.toStdString() + "/";
+    return Dir.isEmpty() ? std::string() : ToFileName(Dir) + "/";
 }
 
 int32_t TfrmMain::BoardWidth() const {

@@ -146,6 +146,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool FirstActivation = true;
     bool ActivationQueued = false;
     bool SettingsRead = false;
+    bool SettingsWritten = false;
+    bool WriteFailureReported = false;
     bool Running = false;
     int32_t Interval = 0;
     std::string CurrentFileName;
@@ -202,7 +204,11 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void FormActivate();
     void StartUp();
     void WriteSettings();
+    void WriteSettingsAtEnd(); // once, at the first orderly end that comes
+    void ReportUnwrittenSettings();
     void ExchangeSettings(TSettingsPass& Pass);
+    void PlaceWindow(); // the stored bounds, before the first showing
+    void ExchangeBounds(TSettingsPass& Pass);
     void ExchangeLayout(TSettingsPass& Pass);
     void ExchangeBoard(TSettingsPass& Pass);
 
@@ -251,7 +257,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void cmdShowGridClick();
 
   private:
-    int32_t RunLoops = 0;     // continuous run loops on the stack
+    int32_t RunLoops = 0;      // continuous run loops on the stack
     bool RunRestarted = false; // Run started again before the loop below saw the stop
     void CreateBoardPaintBox(QWidget* Parent);
     void CreateRunCommands();
@@ -316,7 +322,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void cmdFMFileInsertClick();
     void cmdFMViewInNotepadClick();
     // Files dropped from the desktop, in their order; each inserted while Ctrl is held.
-    void WMDropFiles(const QStringList& Names);
+    void WMDropFiles(const std::vector<std::string>& Names);
     // The open dialog and the file panel's filter box get the filter of the readable formats.
     void SetOpenFilter(const std::string& Filter);
 

@@ -2,6 +2,7 @@
 // from the clipboard, the recent files in the File menu, and the description hint.
 #include "u_Main.h"
 
+#include "FileNames.h"
 #include "MessageBox.h"
 #include "u_Board.h"
 #include "u_Description.h"
@@ -13,7 +14,9 @@
 #include "u_Undo.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <algorithm>
@@ -52,9 +55,17 @@ bool MayWriteUnder(const std::string& Chosen, uint8_t FileType) {
                           TMsgIcon::Question, TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
+// The folder a file dialog starts in: the last folder, or the user's home folder when
+// there is none (Open from clipboard) or, for saving, when it cannot be written to.
+QString DialogFolder(const std::string& Last, bool Saving) {
+    const QString Folder = FromFileName(Last);
+    if (Folder.isEmpty() || (Saving && !QFileInfo(Folder).isWritable())) return QDir::homePath();
+    return Folder;
+}
+
 // "&1 name" for the first nine entries; an "&" of the name is shown as it is.
 QString RecentCaption(size_t Index, const std::string& Name) {
-    const QString Shown = QString::fromStdString(Name).replace('&', "&&");
+    const QString Shown = FromFileName(Name).replace('&', "&&");
     return (Index < 9 ? QString("&%1 ") : QString("%1 ")).arg(Index + 1) + Shown;
 }
 } // namespace
@@ -104,7 +115,7 @@ void TfrmMain::cmdRandomClick() {
 }
 
 bool TfrmMain::ChooseOpenFile(std::string& Name) {
-    dlgOpen->setDirectory(QString::fromStdString(LastDir()));
+    dlgOpen->setDirectory(DialogFolder(LastDir(), false));
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgOpen, Choice)) return false;
     Name = Choice.FileName;
@@ -146,7 +157,7 @@ void TfrmMain::cmdSaveClick() {
 
 void TfrmMain::cmdSaveAsClick() {
     SetIsRunning(false);
-    dlgSave->setDirectory(QString::fromStdString(LastDir()));
+    dlgSave->setDirectory(DialogFolder(LastDir(), true));
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgSave, Choice)) return;
     std::string Name = Choice.FileName;

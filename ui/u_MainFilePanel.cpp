@@ -3,6 +3,7 @@
 // list or dropped on the window from the desktop.
 #include "u_Main.h"
 
+#include "FileNames.h"
 #include "uKVTools.h"
 #include "u_FilePanel.h"
 #include "u_InOut.h"
@@ -31,13 +32,13 @@ void TfrmMain::CreateFilePanel(QWidget* Parent) {
 }
 
 void TfrmMain::FMFileListBoxDblClick() {
-    InOut->OpenLifeFile(FilePanel->FMFileListBox->FileName().toStdString(), true, true, false);
+    InOut->OpenLifeFile(FilePanel->FMFileListBox->FileName(), true, true, false);
 }
 
 void TfrmMain::FMFileListBoxMouseDown(QPoint At) {
     TFileListBox* List = FilePanel->FMFileListBox;
     if (QListWidgetItem* Item = List->itemAt(At)) List->SetSelectedIndex(List->row(Item));
-    if (!List->FileName().isEmpty()) popOpen->popup(List->viewport()->mapToGlobal(At));
+    if (!List->FileName().empty()) popOpen->popup(List->viewport()->mapToGlobal(At));
 }
 
 void TfrmMain::cmdFMFileOpenClick() {
@@ -45,11 +46,11 @@ void TfrmMain::cmdFMFileOpenClick() {
 }
 
 void TfrmMain::cmdFMFileInsertClick() {
-    InsertFile(FilePanel->FMFileListBox->FileName().toStdString());
+    InsertFile(FilePanel->FMFileListBox->FileName());
 }
 
 void TfrmMain::cmdFMViewInNotepadClick() {
-    RunProgram("notepad.exe", FilePanel->FMFileListBox->FileName().toStdString(), "", 5);
+    RunProgram("notepad.exe", FilePanel->FMFileListBox->FileName(), "", 5);
 }
 
 void TfrmMain::cmdFileOpenNextClick() {
@@ -72,13 +73,13 @@ void TfrmMain::StepFileList(int Step) {
 
 // A file saved into the listed folder shows in the list at once.
 void TfrmMain::RefreshFileList(const std::string& Saved) {
-    if (QFileInfo(QString::fromStdString(Saved)).absolutePath() == FilePanel->Directory())
+    if (QFileInfo(FromFileName(Saved)).absolutePath() == FilePanel->Directory())
         FilePanel->FMFileListBox->Refresh();
 }
 
-void TfrmMain::WMDropFiles(const QStringList& Names) {
-    for (const QString& Name : Names)
-        InOut->OpenLifeFile(Name.toStdString(), !CtrlDown(), true, false);
+void TfrmMain::WMDropFiles(const std::vector<std::string>& Names) {
+    for (const std::string& Name : Names)
+        InOut->OpenLifeFile(Name, !CtrlDown(), true, false);
 }
 
 // Only a file of the file list may be dragged onto the board.
@@ -109,13 +110,17 @@ void TfrmMain::dropEvent(QDropEvent* Event) {
     std::function<void()> Command;
     if (Data->hasFormat(FileListDragFormat)) {
         if (!pbBoardDragOver(*Event)) return;
-        const std::string Name = QString::fromUtf8(Data->data(FileListDragFormat)).toStdString();
+        const std::string Name = Data->data(FileListDragFormat).toStdString();
         Command = [this, Name] { pbBoardDragDrop(Name); };
     } else if (Data->hasUrls()) {
-        QStringList Names;
-        // A file of the desktop by its path; anything else by its address, which no file has.
+        std::vector<std::string> Names;
+        // A file of the desktop by its path, the bytes that the address escapes; anything
+        // else by its address, which no file has.
         for (const QUrl& Url : Data->urls())
-            Names << (Url.isLocalFile() ? Url.toLocalFile() : Url.toString());
+            Names.push_back(
+                Url.isLocalFile()
+                    ? QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1()).toStdString()
+                    : ToFileName(Url.toString()));
         Command = [this, Names] { WMDropFiles(Names); };
     } else {
         return;

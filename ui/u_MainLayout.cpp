@@ -170,6 +170,9 @@ void TfrmMain::CreateBoardPopup() {
     MenuItem(Sel, "cmdSelRotate901", "Rotate 90°");
     MenuItem(Sel, "cmdSelRotate2701", "Rotate 270° (-90°)");
     CancelItem(P, "Cancel6");
+    // Qt leaves out the keys of a context menu's items unless asked to show them.
+    for (QAction* Item : P->findChildren<QAction*>())
+        Item->setShortcutVisibleInContextMenu(true);
 
     pbBoard->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pbBoard, &QWidget::customContextMenuRequested, this,

@@ -2,6 +2,9 @@
 // its default and the check applied when it is read.
 #include "u_Main.h"
 
+#include "FileNames.h"
+#include "MessageBox.h"
+#include "QuitSignals.h"
 #include "SettingsStore.h"
 #include "uKVTools.h"
 #include "u_Application.h"
@@ -14,10 +17,14 @@
 #include "u_Undo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
+#include <iostream>
 
 // One pass over the store, reading every value into its target or writing it from
 // there, so that names and defaults are given once.
@@ -77,6 +84,27 @@ constexpr TColorDefaults HighColorDefaults{
     {0x00FFFF, 0x00DBFF, 0x00B7FF, 0x0093FF, 0x006FFF, 0x004BFF, 0x0027FF, 0x0000FF}};
 
 constexpr int32_t DefaultWidth = 640, DefaultHeight = 480;
+
+// The stored bounds brought onto the screen they lie most on (the first screen when on none):
+// no larger than its free area and inside it, so that the window can be used again.
+QRect OnScreen(QRect Placed) {
+    const QScreen* Best = QGuiApplication::primaryScreen();
+    int64_t BestArea = 0;
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        const QRect Common = Screen->availableGeometry().intersected(Placed);
+        const int64_t Area = int64_t{Common.width()} * Common.height();
+        if (Area > BestArea) {
+            Best = Screen;
+            BestArea = Area;
+        }
+    }
+    if (!Best) return Placed;
+    const QRect Free = Best->availableGeometry();
+    Placed.setSize(Placed.size().boundedTo(Free.size()));
+    Placed.moveLeft(std::clamp(Placed.left(), Free.left(), Free.left() + Free.width() - Placed.width()));
+    Placed.moveTop(std::clamp(Placed.top(), Free.top(), Free.top() + Free.height() - Placed.height()));
+    return Placed;
+}
 } // namespace
 
 void TfrmMain::FormActivate() {
@@ -90,8 +118,9 @@ void TfrmMain::StartUp() {
     SetOpenFilter(TInOut::GetAllFilter());
     SetIsRunning(false);
     SetFileName("Noname.tvx", true);
-    ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
-    LastFolder = ProgramDir;
+    ProgramDir = ToFileName(QCoreApplication::applicationDirPath()) + "/";
+    // The dialogs start where the program was started from.
+    LastFolder = ToFileName(QDir::currentPath()) + "/";
     PatternModified = false;
     Board->ShowGrid = true;
     DescriptionLines.clear();
@@ -105,6 +134,9 @@ void TfrmMain::StartUp() {
     ExchangeSettings(Pass);
     SettingsRead = true;
 
+    // The stored layout (a hidden file panel, the toolbars' places) is in place before
+    // the start file is centred or fitted in the board.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     OpenStartFile(FileName());
     setAcceptDrops(true);
     ShowGameInfo();
@@ -118,13 +150,14 @@ void TfrmMain::StartUp() {
 // keep the program from starting.
 void TfrmMain::RegisterOwnFileType() {
     try {
-        RegisterFileType(".TVX", "Tessra.Document", QCoreApplication::applicationFilePath().toStdString());
+        RegisterFileType(".TVX", "Tessra.Document", ToFileName(QCoreApplication::applicationFilePath()));
     } catch (const std::exception&) {
     }
 }
 
 void TfrmMain::OpenStartFile(const std::string& LastFile) {
-    const std::string Argument = Trim(StartFile);
+    // Made absolute, so that the name stored for the next start holds from any folder.
+    const std::string Argument = AbsoluteFileName(Trim(StartFile));
     bool Opened = false;
     try {
         if (!Argument.empty()) {
@@ -147,7 +180,26 @@ void TfrmMain::WriteSettings() {
     TSettingsPass Pass(*RegIni, true);
     ExchangeSettings(Pass);
     MRUFileList.Write(*RegIni);
-    RegIni->Flush();
+    if (!RegIni->Flush()) ReportUnwrittenSettings();
+}
+
+void TfrmMain::WriteSettingsAtEnd() {
+    if (SettingsWritten) return;
+    SettingsWritten = true;
+    WriteSettings();
+}
+
+// Once a run: every later write would fail the same way. An end that the system asked
+// for is not held up by a message box.
+void TfrmMain::ReportUnwrittenSettings() {
+    if (WriteFailureReported) return;
+    WriteFailureReported = true;
+    const std::string Text = "The settings could not be written to " + RegIni->FileName() +
+                             ". The changes of this session are lost.";
+    if (isVisible() && !TQuitSignals::Received())
+        ShowMessageBox(Text, "Tessra", TMsgIcon::Error, TMsgButtons::Ok);
+    else
+        std::cerr << Text << '\n';
 }
 
 void TfrmMain::ExchangeSettings(TSettingsPass& P) {
@@ -251,27 +303,35 @@ void TfrmMain::ExchangeUndo(TSettingsPass& P) {
     }
 }
 
-void TfrmMain::ExchangeLayout(TSettingsPass& P) {
+// Before the first showing, so that the window manager maps the window where it was: a
+// position set before then is the frame's, as x() and y() give it back.
+void TfrmMain::PlaceWindow() {
+    TSettingsStore Store;
+    TSettingsPass Pass(Store, false);
+    ExchangeBounds(Pass);
+}
+
+void TfrmMain::ExchangeBounds(TSettingsPass& P) {
     P.Section("Layout");
     int32_t Width = width(), Height = height(), Top = y(), Left = x();
     P.Integer("FormWidth", DefaultWidth, Width);
     P.Integer("FormHeight", DefaultHeight, Height);
     P.Integer("FormTop", 0, Top);
     P.Integer("FormLeft", 0, Left);
-    if (P.Reading()) {
-        // A window without a size or out of sight of every screen could not be used again.
-        if (Width <= 0 || Height <= 0) {
-            Width = DefaultWidth;
-            Height = DefaultHeight;
-        }
-        const QRect Placed(Left, Top, Width, Height);
-        bool OnScreen = false;
-        for (const QScreen* Screen : QGuiApplication::screens())
-            OnScreen = OnScreen || Screen->availableGeometry().intersects(Placed);
-        if (!OnScreen) Left = Top = 0;
-        resize(Width, Height);
-        move(Left, Top);
+    if (!P.Reading()) return;
+    if (Width <= 0 || Height <= 0) {
+        Width = DefaultWidth;
+        Height = DefaultHeight;
     }
+    const QRect Placed = OnScreen(QRect(Left, Top, Width, Height));
+    resize(Placed.size());
+    move(Placed.topLeft());
+}
+
+void TfrmMain::ExchangeLayout(TSettingsPass& P) {
+    // The bounds were read when the window was made.
+    if (!P.Reading()) ExchangeBounds(P);
+    P.Section("Layout");
     for (uint8_t Bar : {uint8_t{7}, uint8_t{6}}) {
         bool Visible = GetBarVisible(Bar);
         P.Bool(Bar == 7 ? "Visible_FILMGR" : "Visible_STTBAR", true, Visible);

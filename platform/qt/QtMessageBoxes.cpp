@@ -1,6 +1,7 @@
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace {
@@ -44,12 +45,20 @@ TMsgResult FromQt(int Answer) {
         return TMsgResult::Ok;
     }
 }
+// The window a box belongs to: the active one, or else the program's main window, so that the
+// window manager never sees a box without an owner.
+QWidget* Owner() {
+    if (QWidget* Active = QApplication::activeWindow()) return Active;
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (Window->isVisible() && qobject_cast<QMainWindow*>(Window)) return Window;
+    return nullptr;
+}
 } // namespace
 
 TMsgResult TQtMessageBoxes::Show(const std::string& Text, const std::string& Caption, TMsgIcon Icon,
                                  TMsgButtons Buttons) {
     QMessageBox Box(ToQt(Icon), QString::fromStdString(Caption), QString::fromStdString(Text), ToQt(Buttons),
-                    QApplication::activeWindow());
+                    Owner());
     // As on the classic platform, the first button is the default one.
     Box.setDefaultButton(Buttons == TMsgButtons::Ok || Buttons == TMsgButtons::OkCancel ? QMessageBox::Ok
                                                                                         : QMessageBox::Yes);

@@ -14,6 +14,7 @@ std::string TSettingsStore::ReadString(const std::string& Section, const std::st
     if (!Value.isValid()) return Default;
     // An INI line edited by hand with an unquoted comma reads as a list; it is still one string.
     if (Value.typeId() == QMetaType::QStringList) return Value.toStringList().join(',').toStdString();
+    if (Value.typeId() == QMetaType::QByteArray) return Value.toByteArray().toStdString();
     return Value.toString().toStdString();
 }
 
@@ -30,7 +31,12 @@ bool TSettingsStore::ReadBool(const std::string& Section, const std::string& Nam
 
 void TSettingsStore::WriteString(const std::string& Section, const std::string& Name,
                                  const std::string& Value) {
-    Settings.setValue(Key(Section, Name), QString::fromStdString(Value));
+    // Text that is not UTF-8 (a file name is any bytes) is kept as its bytes.
+    const QString Text = QString::fromStdString(Value);
+    if (Text.toStdString() == Value)
+        Settings.setValue(Key(Section, Name), Text);
+    else
+        Settings.setValue(Key(Section, Name), QByteArray::fromStdString(Value));
 }
 
 void TSettingsStore::WriteInteger(const std::string& Section, const std::string& Name, int32_t Value) {
@@ -43,4 +49,9 @@ void TSettingsStore::WriteBool(const std::string& Section, const std::string& Na
 
 void TSettingsStore::EraseSection(const std::string& Section) {
     Settings.remove(QString::fromStdString(Section));
+}
+
+bool TSettingsStore::Flush() {
+    Settings.sync();
+    return Settings.status() == QSettings::NoError;
 }

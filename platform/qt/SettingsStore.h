@@ -1,6 +1,7 @@
 // The program's settings: sections of named values in the per-user INI file
 // Quenta/Tessra.ini under the configuration folder. Every value is kept as a
-// string; integers, booleans and colours as decimal numbers.
+// string; integers, booleans and colours as decimal numbers.  A string that is not UTF-8,
+// such as a file name of other bytes, is kept as Qt's byte array.
 #pragma once
 
 #include <QSettings>
@@ -24,7 +25,9 @@ class TSettingsStore {
     void WriteBool(const std::string& Section, const std::string& Name, bool Value); // "1" or "0"
     void EraseSection(const std::string& Section); // every value of the section
 
-    void Flush() { Settings.sync(); }
+    // Writes the file; false when it could not be written.
+    bool Flush();
+    std::string FileName() const { return Settings.fileName().toStdString(); }
 
   private:
     mutable QSettings Settings;

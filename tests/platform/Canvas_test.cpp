@@ -71,6 +71,18 @@ TEST(Canvas, ResizeGivesABlackBufferOfTheNewSize) {
     C.Rectangle(0, 0, 10, 10); // nothing to draw on, and no harm
 }
 
+// A window stored far larger than any memory must not leave a size without its pixels.
+TEST(Canvas, AResizeWithoutMemoryKeepsTheCanvasAsItWas) {
+    TCanvas C(3, 2);
+    C.SetPixel(2, 1, 0x123456);
+    EXPECT_ANY_THROW(C.Resize(INT32_MAX, INT32_MAX));
+    EXPECT_EQ(C.Width(), 3);
+    EXPECT_EQ(C.Height(), 2);
+    EXPECT_EQ(C.Pixel(2, 1), 0x123456u);
+    C.Rectangle(0, 0, INT32_MAX, INT32_MAX); // draws within the pixels it has
+    EXPECT_EQ(C.Pixel(2, 1), C.BrushColor());
+}
+
 TEST(Canvas, RectangleLeavesTheRightAndBottomEdgesOut) {
     TCanvas C = Blank(9, 7);
     C.Rectangle(1, 1, 6, 5);

@@ -92,7 +92,7 @@ TEST_F(FileTest, AnOpenedFileIsShownInThePanel) {
         List->SetDirectory("/");
         Main->SetFileName(Case.Name, Case.Select);
         EXPECT_EQ(Main->FileName(), Case.Name);
-        EXPECT_EQ(List->FileName().toStdString(), Case.Shown ? File : "");
+        EXPECT_EQ(List->FileName(), Case.Shown ? File : "");
     }
     // A file saved into the listed folder comes into the list.
     Choose(Path("saved.lif"));
@@ -115,7 +115,7 @@ TEST_F(FileTest, TheFileListOpensAndInsertsWithTheMouse) {
     QTest::mousePress(List->viewport(), Qt::RightButton, {}, Empty);
     EXPECT_FALSE(Menu->isVisible());
     QTest::mousePress(List->viewport(), Qt::RightButton, {}, Second);
-    EXPECT_EQ(List->FileName().toStdString(), Path("b.lif"));
+    EXPECT_EQ(List->FileName(), Path("b.lif"));
     EXPECT_TRUE(Menu->isVisible());
     Menu->hide();
     Trigger("cmdFMFileInsert");

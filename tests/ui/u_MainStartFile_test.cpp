@@ -4,6 +4,8 @@
 
 #include "u_Board.h"
 
+#include <functional>
+
 namespace {
 const std::string Glider = "#Tessra 1.0\r\n#L .A$..A$AAA\r\n";
 const std::string Block = "#Tessra 1.0\r\n#L AA$AA\r\n";
@@ -36,7 +38,13 @@ TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
         {"a missing last file", "", "1", Missing, "Noname.tvx", 0, true},
         // The board is not the last session's file, so Save must not take its name.
         {"a missing argument", Missing, "1", BlockFile, "Noname.tvx", 0, true},
+        // Taken from the current folder, and stored so that it holds from any other.
+        {"a relative argument", "files/glider.tvx", "1", BlockFile, GliderFile, 5, false},
+        {"a relative argument with dots", "./files/../files/glider.tvx", "1", BlockFile, GliderFile, 5,
+         false},
     };
+    const std::filesystem::path Previous = std::filesystem::current_path();
+    std::filesystem::current_path(TUiEnvironment::ConfigDir);
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
         SetUp();
@@ -49,6 +57,7 @@ TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
         Stop();
         EXPECT_EQ(Stored("Settings", "LastFile").toStdString(), Case.FileName);
     }
+    std::filesystem::current_path(Previous);
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeReadStillLetsTheWindowStart) {
@@ -66,4 +75,35 @@ TEST_F(MainWindowTest, FilesCanBeDroppedOnceStarted) {
     Main.reset();
     Start();
     EXPECT_TRUE(Main->acceptDrops());
+}
+
+// The start file is fitted or centred in the board as the stored layout leaves it, here
+// wider by the hidden file panel: fitting or centring it again changes nothing.
+TEST_F(MainWindowTest, TheStartFileIsPlacedInTheFinalLayout) {
+    // 80 x 40 cells, marked at the corners: 5 pixels a cell with the panel, 7 without.
+    const std::string Corners = "A" + std::string(78, '.') + "A";
+    std::string Text = "#Tessra 1.0\r\n#L " + Corners;
+    for (int Row = 1; Row < 39; ++Row)
+        Text += "$" + std::string(80, '.');
+    const std::string File = WriteFile("wide.tvx", Text + "$" + Corners + "\r\n");
+    struct TCase {
+        const char* Action;
+        std::function<void()> Again;
+    };
+    const TCase Cases[] = {{"1", [] { Board->CenterPattern(false); }},
+                           {"2", [] { Board->FitPattern(false); }}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string("OpenAction=") + Case.Action);
+        SetUp();
+        Put("Settings", "OpenAction", Case.Action);
+        Put("Layout", "Visible_FILMGR", "0");
+        Start(File);
+        const int32_t Size = Board->CellSize, Left = Board->ViewLeft, Top = Board->ViewTop;
+        QCoreApplication::sendPostedEvents();
+        Case.Again();
+        EXPECT_EQ(Board->CellSize, Size);
+        EXPECT_EQ(Board->ViewLeft, Left);
+        EXPECT_EQ(Board->ViewTop, Top);
+        Stop();
+    }
 }

@@ -147,6 +147,11 @@ TEST_F(MainWindowTest, StoredValuesAreCheckedOnReading) {
         {"Layout", "FormHeight", "-20", "480"},
         {"Layout", "FormLeft", "-5000", "0"},
         {"Layout", "FormTop", "40", "40"},
+        // No larger than the offscreen screen's 800 x 800, and inside it.
+        {"Layout", "FormWidth", "100000", "800"},
+        {"Layout", "FormHeight", "100000", "800"},
+        {"Layout", "FormLeft", "700", "160"},
+        {"Layout", "FormTop", "-300", "0"},
         {"Undo", "UndoSnapCycles", "0", "500"},
         {"Undo", "UndoSnapCycles", "-4", "500"},
         {"Undo", "UndoSnapCycles", "7", "7"},
@@ -164,6 +169,30 @@ TEST_F(MainWindowTest, StoredValuesAreCheckedOnReading) {
         Start();
         Stop();
         EXPECT_EQ(Stored(Row.Section, Row.Name), Row.Written);
+    }
+}
+
+// A window manager places a window where it is first mapped: the stored bounds are the
+// window's before it is shown, the empty store's as well, which may not be left to the
+// window manager's choice.
+TEST_F(MainWindowTest, TheWindowHasItsStoredBoundsBeforeItIsShown) {
+    struct TRow {
+        const char* Left;
+        const char* Top;
+        QPoint Placed;
+    };
+    for (const TRow& Row : {TRow{"50", "40", {50, 40}}, TRow{nullptr, nullptr, {0, 0}}}) {
+        SetUp();
+        if (Row.Left) {
+            Put("Layout", "FormLeft", Row.Left);
+            Put("Layout", "FormTop", Row.Top);
+            Put("Layout", "FormWidth", "500");
+        }
+        Main = std::make_unique<TfrmMain>();
+        EXPECT_EQ(Main->pos(), Row.Placed);
+        EXPECT_EQ(Main->width(), Row.Left ? 500 : 640);
+        EXPECT_TRUE(Main->testAttribute(Qt::WA_Moved));
+        Main.reset();
     }
 }
 
