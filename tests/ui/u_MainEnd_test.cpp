@@ -39,8 +39,10 @@ class TFreshHome {
     ~TFreshHome() { std::filesystem::remove_all(Home); }
 
     // The program on Platform ("offscreen", "xcb") with this home, and the sanitizers'
-    // settings of the tests.
-    pid_t StartProgram(const std::string& Platform, const std::string& Display = "") const {
+    // settings of the tests. A program that Qt ends with exit() in the middle of its run
+    // leaves the libraries' memory in use: its leaks are not checked.
+    pid_t StartProgram(const std::string& Platform, const std::string& Display = "",
+                       bool LeaksChecked = true) const {
         std::vector<std::string> Environment = {"QT_QPA_PLATFORM=" + Platform,
                                                 "TESSRA_NO_FILE_TYPES=1",
                                                 "XDG_CONFIG_HOME=" + (Home / "config").string(),
@@ -48,8 +50,12 @@ class TFreshHome {
                                                 "XDG_RUNTIME_DIR=" + Home.string(),
                                                 "HOME=" + Home.string()};
         if (!Display.empty()) Environment.push_back("DISPLAY=" + Display);
-        for (const char* Kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LD_LIBRARY_PATH"})
+        for (const char* Kept : {"UBSAN_OPTIONS", "LD_LIBRARY_PATH"})
             if (const char* Value = std::getenv(Kept)) Environment.push_back(std::string(Kept) + "=" + Value);
+        const char* Asan = std::getenv("ASAN_OPTIONS");
+        if (Asan || !LeaksChecked)
+            Environment.push_back(std::string("ASAN_OPTIONS=") + (Asan ? Asan : "") +
+                                  (LeaksChecked ? "" : ":detect_leaks=0"));
         std::vector<char*> Env;
         for (std::string& Entry : Environment)
             Env.push_back(Entry.data());
@@ -148,7 +154,7 @@ TEST(ProgramEnd, TheEndOfTheXConnectionWritesTheSettings) {
     const TFreshHome Home;
     TPrivateXServer Server;
     ASSERT_FALSE(Server.Name().empty()) << "Xvfb did not start";
-    const pid_t Pid = Home.StartProgram("xcb", Server.Name());
+    const pid_t Pid = Home.StartProgram("xcb", Server.Name(), false);
     ASSERT_GE(Pid, 0);
     // The title names the file once start-up is under way; it ends before the event loop
     // next looks at the connection.
