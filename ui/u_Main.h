@@ -204,7 +204,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void FormActivate();
     void StartUp();
     void WriteSettings();
-    void WriteSettingsAtEnd(); // once, at the first orderly end that comes
+    void WriteSettingsAtEnd();         // once, at the first orderly end that comes
+    static void WriteSettingsAtExit(); // the exit hook, for an end that nothing announced
     void ReportUnwrittenSettings();
     void ExchangeSettings(TSettingsPass& Pass);
     void PlaceWindow(); // the stored bounds, before the first showing

@@ -21,9 +21,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 // One pass over the store, reading every value into its target or writing it from
@@ -85,6 +87,13 @@ constexpr TColorDefaults HighColorDefaults{
 
 constexpr int32_t DefaultWidth = 640, DefaultHeight = 480;
 
+// The window whose settings are read and not yet written back. Qt's X11 platform ends the
+// process with exit() when the connection to the X server breaks: no quit, no closing,
+// no destructor, only the exit hooks.
+TfrmMain* Unwritten = nullptr;
+// The settings are being written from the exit hook: there is no display for a message box.
+bool Exiting = false;
+
 // The stored bounds brought onto the screen they lie most on (the first screen when on none):
 // no larger than its free area and inside it, so that the window can be used again.
 QRect OnScreen(QRect Placed) {
@@ -133,6 +142,10 @@ void TfrmMain::StartUp() {
     TSettingsPass Pass(*RegIni, false);
     ExchangeSettings(Pass);
     SettingsRead = true;
+    // Exit hooks run in the reverse order of their registration, so this one runs before
+    // the Qt objects that reading the settings has just set up are torn down.
+    [[maybe_unused]] static const int Hooked = std::atexit(WriteSettingsAtExit);
+    Unwritten = this;
 
     // The stored layout (a hidden file panel, the toolbars' places) is in place before
     // the start file is centred or fitted in the board.
@@ -184,9 +197,17 @@ void TfrmMain::WriteSettings() {
 }
 
 void TfrmMain::WriteSettingsAtEnd() {
+    if (Unwritten == this) Unwritten = nullptr;
     if (SettingsWritten) return;
     SettingsWritten = true;
     WriteSettings();
+}
+
+// Only on the thread of the windows: exit() called elsewhere leaves them alone.
+void TfrmMain::WriteSettingsAtExit() {
+    if (!Unwritten || QThread::currentThread() != Unwritten->thread()) return;
+    Exiting = true;
+    Unwritten->WriteSettingsAtEnd();
 }
 
 // Once a run: every later write would fail the same way. An end that the system asked
@@ -196,7 +217,7 @@ void TfrmMain::ReportUnwrittenSettings() {
     WriteFailureReported = true;
     const std::string Text = "The settings could not be written to " + RegIni->FileName() +
                              ". The changes of this session are lost.";
-    if (isVisible() && !TQuitSignals::Received())
+    if (isVisible() && !TQuitSignals::Received() && !Exiting)
         ShowMessageBox(Text, "Tessra", TMsgIcon::Error, TMsgButtons::Ok);
     else
         std::cerr << Text << '\n';
