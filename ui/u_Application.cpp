@@ -18,31 +18,59 @@ void ShowCaughtError() {
     ShowMessageBox(Text, "Tessra", TMsgIcon::Error, TMsgButtons::Ok);
 }
 
+namespace {
+bool StaysOnTop(const QWidget& Window) {
+    return Window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The program's stay-on-top windows, and a modal window shown while one of them is open, so
+// that it is never hidden under them.
+bool InStayOnTopLayer(const QWidget& Window) {
+    if (StaysOnTop(Window)) return true;
+    if (!Window.isModal()) return false;
+    for (const QWidget* Other : QApplication::topLevelWidgets())
+        if (Other != &Window && Other->isVisible() && StaysOnTop(*Other)) return true;
+    return false;
+}
+
+// The stay-on-top layer is above the program's other windows, not above other programs'
+// ones: the window manager keeps its windows above only while the program is the active one.
+// The flag goes on the native window, which is not hidden and shown again for it as the
+// widget's would be.
+void PlaceInLayer(QWidget& Window, bool Active) {
+    QWindow* Native = Window.windowHandle();
+    if (!Native) return;
+    Native->setFlags(Active && InStayOnTopLayer(Window) ? Window.windowFlags() | Qt::WindowStaysOnTopHint
+                                                        : Window.windowFlags() & ~Qt::WindowStaysOnTopHint);
+}
+
+bool MayBeInLayer(const QWidget& Window) {
+    return Window.isWindow() && (StaysOnTop(Window) || Window.isModal());
+}
+
+// The stay-on-top windows first and the modal ones after them, so that a modal window goes back
+// above them.
+void PlaceOpenWindowsInLayer(Qt::ApplicationState State) {
+    const bool Active = State == Qt::ApplicationActive;
+    for (bool Modal : {false, true})
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (Window->isVisible() && MayBeInLayer(*Window) && Window->isModal() == Modal)
+                PlaceInLayer(*Window, Active);
+}
+} // namespace
+
 // Qt has taken its own arguments out of the list by now.
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
     if (Argc > 1) Argument = Argv[1];
+    connect(this, &QGuiApplication::applicationStateChanged, this, &PlaceOpenWindowsInLayer);
 }
-
-namespace {
-// A modal window shown while one of the program's stay-on-top windows is open goes into
-// their layer as well, so that it is never hidden under them; otherwise it stays in the
-// ordinary one. Set on the native window just before it is mapped.
-void KeepAboveStayOnTopWindows(QWidget& Modal) {
-    QWindow* Native = Modal.windowHandle();
-    if (!Native) return;
-    bool Above = false;
-    for (const QWidget* Window : QApplication::topLevelWidgets())
-        Above = Above || (Window != &Modal && Window->isVisible() &&
-                          Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    Native->setFlags(Above ? Modal.windowFlags() | Qt::WindowStaysOnTopHint : Modal.windowFlags());
-}
-} // namespace
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
     // The show event comes before the window is mapped.
     if (Event->type() == QEvent::Show && Receiver->isWidgetType()) {
         auto* Widget = static_cast<QWidget*>(Receiver);
-        if (Widget->isWindow() && Widget->isModal()) KeepAboveStayOnTopWindows(*Widget);
+        if (MayBeInLayer(*Widget))
+            PlaceInLayer(*Widget, QGuiApplication::applicationState() == Qt::ApplicationActive);
     }
     try {
         return QApplication::notify(Receiver, Event);

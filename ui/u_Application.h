@@ -1,6 +1,8 @@
 // The application object. An error that a command or an event handler lets pass
 // is shown in the error box here, at the edge of the event loop, and goes no further.
-// The end of the program is announced before any window closes.
+// The end of the program is announced before any window closes. The program's stay-on-top
+// windows, and a modal window opened over them, stay above its other windows while it is the
+// active program, and give way to other programs' windows while it is not.
 #pragma once
 
 #include <QApplication>

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -671,6 +672,37 @@ TEST_F(SettingsTest, TheDialogIsModelessAndStaysOnTop) {
     ASSERT_EQ(Dialog->pgeCtl->count(), 6);
     for (int Page = 0; Page < 6; ++Page)
         EXPECT_EQ(Dialog->pgeCtl->tabText(Page), Pages[Page]);
+}
+
+// The dialog, and a modal window opened over it, stay above the program's windows and give way
+// to other programs' ones: the window manager is asked to keep them above only while the program
+// is the active one, and the dialog is neither hidden nor shown again for it.
+TEST_F(SettingsTest, TheDialogStaysAboveOtherProgramsOnlyWhileTheProgramIsActive) {
+    Open();
+    QDialog Modal(Main.get());
+    Modal.setModal(true);
+    Modal.show();
+    QCoreApplication::processEvents();
+    auto Above = [](const QWidget& Window) {
+        return Window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    ASSERT_NE(Dialog->windowHandle(), nullptr);
+    ASSERT_NE(Modal.windowHandle(), nullptr);
+    EXPECT_TRUE(Above(*Dialog));
+    EXPECT_TRUE(Above(Modal));
+    for (const Qt::ApplicationState State : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
+        emit qApp->applicationStateChanged(State);
+        EXPECT_EQ(Above(*Dialog), State == Qt::ApplicationActive) << State;
+        EXPECT_EQ(Above(Modal), State == Qt::ApplicationActive) << State;
+        EXPECT_TRUE(Dialog->isVisible());
+        EXPECT_TRUE(Dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    Modal.hide();
+    Dialog->close();
+    // A modal window without a stay-on-top window open stays in the ordinary layer.
+    Modal.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Above(Modal));
 }
 
 // The Rules page keeps its edits while the dialog stays open, and reloads once it was closed.
