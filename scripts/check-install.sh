@@ -32,6 +32,9 @@ set -euo pipefail
 stage="$1"
 openbox > /dev/null 2>&1 &
 wm=$!
+# The window manager answers before the program's window is activated through it.
+for _ in $(seq 100); do wmctrl -m > /dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m > /dev/null 2>&1 || { echo "The window manager did not start."; exit 1; }
 "$stage/moved/bin/tessra" "$stage/glider.rle" > "$stage/out.txt" 2>&1 &
 program=$!
 window() { for _ in $(seq 100); do xdotool search --name "$1" 2> /dev/null | head -1 && return 0; sleep 0.1; done; return 1; }
