@@ -1,8 +1,9 @@
 #include "u_FilePanel.h"
 
+#include "FileNames.h"
+
 #include <QDir>
 #include <QDrag>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -21,7 +22,7 @@ constexpr int NameRole = Qt::UserRole;
 // Whether a file name matches one of the masks, as the folder listing of Qt would tell.
 bool Matches(const std::string& Name, const QStringList& Masks) {
     for (const QString& Mask : Masks)
-        if (fnmatch(QFile::encodeName(Mask).constData(), Name.c_str(), FNM_CASEFOLD) == 0) return true;
+        if (fnmatch(ToFileName(Mask).c_str(), Name.c_str(), FNM_CASEFOLD) == 0) return true;
     return false;
 }
 } // namespace
@@ -45,12 +46,11 @@ void TFileListBox::SetDirectory(const QString& Dir) {
     };
     std::vector<TEntry> Entries;
     std::error_code Failed;
-    for (const auto& Entry :
-         std::filesystem::directory_iterator(QFile::encodeName(Folder).toStdString(), Failed)) {
+    for (const auto& Entry : std::filesystem::directory_iterator(ToFileName(Folder), Failed)) {
         std::error_code NoFile;
         std::string Name = Entry.path().filename().string();
         if (Name.starts_with('.') || !Entry.is_regular_file(NoFile) || !Matches(Name, Mask)) continue;
-        Entries.push_back({QFile::decodeName(QByteArray::fromStdString(Name)), std::move(Name)});
+        Entries.push_back({FromFileName(Name), std::move(Name)});
     }
     std::sort(Entries.begin(), Entries.end(), [](const TEntry& A, const TEntry& B) {
         const int Order = A.Shown.compare(B.Shown, Qt::CaseInsensitive);
@@ -92,7 +92,7 @@ void TFileListBox::SetSelectedIndex(int Index) {
 std::string TFileListBox::FileName() const {
     const int Index = SelectedIndex();
     if (Index < 0) return {};
-    return (std::filesystem::path(QFile::encodeName(Folder).toStdString()) /
+    return (std::filesystem::path(ToFileName(Folder)) /
             item(Index)->data(NameRole).toByteArray().toStdString())
         .string();
 }
@@ -169,7 +169,7 @@ void TFilePanel::SetFilter(const std::string& Filter) {
 
 void TFilePanel::ShowFile(const std::string& Path) {
     const std::filesystem::path File(Path);
-    SetDirectory(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Path))).absolutePath());
+    SetDirectory(QFileInfo(FromFileName(Path)).absolutePath());
     FMFileListBox->SelectFile(File.filename().string());
 }
 
