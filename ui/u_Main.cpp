@@ -136,16 +136,25 @@ void TfrmMain::PlaySoundRes(const std::string& Name) {
 // The parameters are one argument, never read by a shell.
 void TfrmMain::RunProgram(const std::string& FileName, const std::string& Params, const std::string& Dir,
                           int32_t) {
-    const QString Argument = QString::fromStdString(Params);
+    // Another program is given its arguments as text: a file name that the file-name
+    // encoding cannot hold would reach it as another name.
+    if (ToFileName(FromFileName(Params)) != Params) {
+        ShowMessageBox("The name of the file " + Params +
+                           " is not valid in the system's file-name encoding, so no other program can "
+                           "be given it. Rename the file to pass it on.",
+                       "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
+        return;
+    }
+    const QString Argument = FromFileName(Params);
     QStringList Command;
     if (QString::fromStdString(FileName).compare("notepad.exe", Qt::CaseInsensitive) == 0) {
-        OpenInTextViewer(Argument, QString::fromStdString(Dir));
+        OpenInTextViewer(Argument, FromFileName(Dir));
         return;
     }
     Command << QString::fromStdString(FileName);
     if (!Argument.isEmpty()) Command << Argument;
     const QString Program = Command.takeFirst();
-    QProcess::startDetached(Program, Command, QString::fromStdString(Dir));
+    QProcess::startDetached(Program, Command, FromFileName(Dir));
 }
 
 // The user's own rules live in the per-user data folder.
@@ -184,7 +193,9 @@ void TfrmMain::cmdAboutClick() {
     if (frmAbout) frmAbout->exec();
 }
 
-void TfrmMain::cmdHelpClick() { ShowHelpTopic(""); }
+void TfrmMain::cmdHelpClick() {
+    ShowHelpTopic("");
+}
 
 void TfrmMain::cmdTessraHomepageClick() {
     OpenAddress(QUrl(HomePageAddress));

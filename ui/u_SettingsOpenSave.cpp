@@ -2,6 +2,7 @@
 // recent files, what opening does with the view, and what saving writes.
 #include "u_Settings.h"
 
+#include "FileNames.h"
 #include "uKVStrings.h"
 #include "uKVTools.h"
 #include "u_SettingsControls.h"
@@ -93,7 +94,7 @@ void TfrmSettings::cmdAssociateClick() {
     const QList<QListWidgetItem*> Chosen = lisAssociations->selectedItems();
     if (Chosen.isEmpty()) return;
     const int Entry = lisAssociations->row(Chosen.front());
-    const std::string Program = QCoreApplication::applicationFilePath().toStdString();
+    const std::string Program = ToFileName(QCoreApplication::applicationFilePath());
     if (Entry == 0) {
         for (std::size_t Each = 1; Each < std::size(Associations); ++Each)
             RegisterFileType(Associations[Each][0], TypeName, Program);

@@ -134,4 +134,10 @@ TEST_F(TextViewerTest, NotepadIsTheDesktopsTextEditorOrATerminalEditor) {
     EXPECT_EQ(Recorded(Output), (QStringList{"1", Tricky}));
     QFile::remove(QString::fromStdString(Output));
     EXPECT_EQ(Boxes.Shown.size(), 1u);
+
+    // A name that text cannot hold is refused, never passed on as another name.
+    Main->RunProgram("notepad.exe", "/tmp/p\xff\xe9.lif", "", 5);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Output)));
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_NE(Boxes.Shown[1].Text.find("file-name encoding"), std::string::npos);
 }
