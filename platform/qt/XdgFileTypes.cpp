@@ -1,6 +1,7 @@
 #include "XdgFileTypes.h"
 
 #include "DataFolder.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,11 +138,11 @@ void TXdgFileTypes::WriteDesktopEntry(const QString& TypeName, const QString& Co
 }
 
 QString TXdgFileTypes::InstalledEntryOf(const QString& Program) const {
-    const std::string ProgramDir = QFile::encodeName(QFileInfo(Program).absolutePath()).toStdString() + "/";
+    const std::string ProgramDir = ToFileName(QFileInfo(Program).absolutePath()) + "/";
     const std::string Data = DataFolder(ProgramDir);
     if (Data == ProgramDir) return {};
     // The data folder is <data dir>/tessra; the entry is in <data dir>/applications.
-    const QDir Applications(QFile::decodeName(Data.c_str()) + "../applications");
+    const QDir Applications(FromFileName(Data) + "../applications");
     const QString Id = Slug(AppName) + ".desktop";
     if (!Applications.exists(Id)) return {};
     for (const QString& Dir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
