@@ -1,6 +1,7 @@
 // tessra-bench: the engine without a window. Opens a pattern as the program opens a file, runs
 // generations with TBoard::Step, optionally painting them, and reports how long they took.
 #include "BenchSupport.h"
+#include "u_BoardStepPath.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -19,7 +20,7 @@ namespace {
 
 const char* const Usage =
     "usage: tessra-bench [--size N] [--game life|generations|weighted|vote] [--rule TEXT] [--wrap 0|1]\n"
-    "                    [--states M] [--gens G] [--draw CELLSIZE] [--trace]\n"
+    "                    [--states M] [--gens G] [--draw CELLSIZE] [--trace] [--isa baseline|avx2|avx512]\n"
     "                    [--out FILE [--format auto|rle|tsq|life105|life106|tvx]] PATTERN\n";
 
 [[noreturn]] void Fail(const std::string& Message, bool ShowUsage) {
@@ -40,6 +41,7 @@ struct TOptions {
     bool Trace = false;
     std::string Out;
     uint8_t Format = 0;
+    TStepPath Path = StepPath::Widest();
     std::string Pattern;
 };
 
@@ -100,7 +102,15 @@ TOptions ParseOptions(int Argc, char** Argv) {
             O.Generations = Number(Arg, Value, 0, 1000000000);
         else if (Arg == "--draw")
             O.DrawCellSize = static_cast<int32_t>(Number(Arg, Value, 1, 21));
-        else if (Arg == "--out")
+        else if (Arg == "--isa") {
+            O.Path = Named<TStepPath>(Arg, Value,
+                                      {{"baseline", TStepPath::Baseline},
+                                       {"avx2", TStepPath::Avx2},
+                                       {"avx512", TStepPath::Avx512}});
+            if (O.Path > StepPath::Widest())
+                Fail(std::string("this processor runs at most --isa ") + StepPath::Name(StepPath::Widest()),
+                     true);
+        } else if (Arg == "--out")
             O.Out = Value;
         else if (Arg == "--format") {
             O.Format = Named<uint8_t>(
@@ -139,6 +149,7 @@ void ApplyStartSettings() {
 
 int main(int Argc, char** Argv) {
     const TOptions O = ParseOptions(Argc, Argv);
+    StepPath::Choose(O.Path);
     // The engine objects in the program's order, the pattern reader among them.
     std::unique_ptr<TInOut> OwnInOut;
     TBenchEngine Engine([&OwnInOut] {
@@ -177,9 +188,10 @@ int main(int Argc, char** Argv) {
             std::string Name = O.Out;
             InOut->SaveFile(Name, O.Format);
         }
-        std::printf("generations=%lld population=%d changed=%lld seconds=%.6f gens_per_second=%.1f\n",
+        std::printf("generations=%lld population=%d changed=%lld seconds=%.6f gens_per_second=%.1f isa=%s\n",
                     static_cast<long long>(O.Generations), Board->Population, static_cast<long long>(Changed),
-                    Seconds, Seconds > 0 ? O.Generations / Seconds : 0.0);
+                    Seconds, Seconds > 0 ? O.Generations / Seconds : 0.0,
+                    StepPath::Name(StepPath::Current()));
     } catch (const std::exception& E) {
         Fail(E.what(), false);
     }

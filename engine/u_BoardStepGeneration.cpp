@@ -1,7 +1,6 @@
 #include "u_BoardStepGeneration.h"
 
-#include "u_BoardStepKernel.h"
-#include "u_BoardStepRecord.h"
+#include "u_BoardStepPath.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +50,8 @@ class TGeneration {
     TStepPlanes& P;
     const TStepRule& R;
     const bool Apply;
+    const StepKernel::TFunctions& Kernel = StepPath::Kernel();
+    const StepRecord::TFunctions& Record = StepPath::Record();
     const int32_t Rows;
     const int32_t Counted;                    // the plane of the counted cells
     int32_t SL = 0, SR = -1, RT = 0, RB = -1; // strips and block rows evaluated
@@ -186,7 +187,7 @@ TSumPair TGeneration::Sums(int32_t BI) {
     TLane* V1 = V0 + TStepPlanes::Stride;
     if (Slot->Strip != BI) {
         const TLane* C = CountedCells(BI);
-        StepKernel::VerticalSums(C, V0, V1, K0, K1);
+        Kernel.VerticalSums(C, V0, V1, K0, K1);
         if (B.Wrap) {
             // The top and bottom block rows are neighbours on a torus.
             const StepKernel::TColumnRing Ring{Rows, true};
@@ -207,8 +208,8 @@ void TGeneration::ComputeStrip(int32_t BI, int32_t Slot) {
     const int32_t Left = LeftOf(BI), Right = RightOf(BI);
     if (R.ByTable) {
         TLane* Decision = P.Scratch(DecisionStrip);
-        StepKernel::DecideByTable(CountedCells(Left), CountedCells(BI), CountedCells(Right), {Rows, B.Wrap},
-                                  R.Table.data(), A.Eval, Decision, K0, K1);
+        Kernel.DecideByTable(CountedCells(Left), CountedCells(BI), CountedCells(Right), {Rows, B.Wrap},
+                             R.Table.data(), A.Eval, Decision, K0, K1);
         A.Decided = Decision;
     } else {
         const TSumPair L = Sums(Left), C = Sums(BI), Rt = Sums(Right);
@@ -237,7 +238,7 @@ void TGeneration::ComputeStrip(int32_t BI, int32_t Slot) {
     }
     A.NewLive = New(Slot, 0);
     A.Died = Changed(0);
-    StepKernel::Step(A, K0, K1);
+    Kernel.Step(A, K0, K1);
 }
 
 void TGeneration::RecordStrip(int32_t BI) {
@@ -254,10 +255,10 @@ void TGeneration::RecordStrip(int32_t BI) {
         const size_t Want = std::min(size_t(ChangeCounts[S]) + StripMost, Bound[S]) + 100;
         if (List.size() < Want) List.resize(Want);
         const TCellState State = static_cast<TCellState>(S);
-        LaneCount = StepRecord::ChangedLanes(Changed(S), K0, K1, Lanes.data());
-        const size_t N = StepRecord::ChangeCodes(Changed(S), K0, K1, Lanes.data(), LaneCount, Codes.data());
+        LaneCount = Record.ChangedLanes(Changed(S), K0, K1, Lanes.data());
+        const size_t N = Record.ChangeCodes(Changed(S), K0, K1, Lanes.data(), LaneCount, Codes.data());
         TCellRec* const Entries = List.data() + ChangeCounts[S];
-        StepRecord::CodesToEntries(Codes.data(), N, State, X0, Y0, Entries, Cells.data());
+        Record.CodesToEntries(Codes.data(), N, State, X0, Y0, Entries, Cells.data());
         if (Apply) {
             if (S == 1 && TrackBirths)
                 for (size_t K = 0; K < N; ++K)
@@ -270,7 +271,7 @@ void TGeneration::RecordStrip(int32_t BI) {
         if (Apply) CountDepartures(S, BI, static_cast<int64_t>(N));
     }
     if (Apply)
-        StepKernel::CountBlocks(New((BI - SL) & 1, 0), Blobs + offsetof(TBlob, Count), sizeof(TBlob), RT, RB);
+        Kernel.CountBlocks(New((BI - SL) & 1, 0), Blobs + offsetof(TBlob, Count), sizeof(TBlob), RT, RB);
 }
 
 // Which old states the changes to state S left. When only one state can become S, all of them;
@@ -282,7 +283,7 @@ void TGeneration::CountDepartures(int32_t S, int32_t BI, int64_t Recorded) {
     int64_t Rest = Recorded;
     for (int32_t U = 0; U < Last; ++U) {
         if (!(From & (1u << U))) continue;
-        const int64_t N = StepRecord::CountIn(Changed(S), Lanes.data(), LaneCount, P.Strip(U, BI), U == 0);
+        const int64_t N = Record.CountIn(Changed(S), Lanes.data(), LaneCount, P.Strip(U, BI), U == 0);
         Departed[U] += N;
         Rest -= N;
     }

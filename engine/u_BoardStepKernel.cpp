@@ -3,19 +3,28 @@
 #include <array>
 #include <cstring>
 
-// The passes are written on 64-byte vectors of lanes and built for several CPUs; the widest
-// the machine has is chosen when the program starts. The helpers are always inlined into
-// them, so no vector crosses a call and the warning about a changed calling convention for
-// such vectors does not apply.
+// The passes are written on 64-byte vectors of lanes; this file is built once for each path,
+// TESSRA_STEP_PATH naming it, with that path's instructions. The helpers are always inlined,
+// so no vector crosses a call and the warning about a changed calling convention for such
+// vectors does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-#define TESSRA_KERNEL __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #define TESSRA_INLINE inline __attribute__((always_inline))
 
 namespace StepKernel {
 namespace {
 
-typedef TLane TVec __attribute__((vector_size(KernelLanes * sizeof(TLane))));
+// As many lanes as the path's widest registers hold: a vector wider than the registers is
+// spilled to the stack at every step.
+#if defined(__AVX512BW__)
+constexpr int32_t VectorLanes = 32;
+#elif defined(__AVX2__)
+constexpr int32_t VectorLanes = 16;
+#else
+constexpr int32_t VectorLanes = 8;
+#endif
+static_assert(KernelLanes % VectorLanes == 0);
+typedef TLane TVec __attribute__((vector_size(VectorLanes * sizeof(TLane))));
 
 TESSRA_INLINE TVec Load(const TLane* P) {
     TVec V;
@@ -47,11 +56,9 @@ TESSRA_INLINE TVec Blend(TVec Mask, TVec A, TVec B) {
     return (Mask & A) | (~Mask & B);
 }
 
-} // namespace
-
-TESSRA_KERNEL void VerticalSums(const TLane* C, TLane* V0, TLane* V1, int32_t K0, int32_t K1) {
+void VerticalSums(const TLane* C, TLane* V0, TLane* V1, int32_t K0, int32_t K1) {
     const TVec Bits = Broadcast(TStepPlanes::CellBits);
-    for (int32_t K = K0; K < K1; K += KernelLanes) {
+    for (int32_t K = K0; K < K1; K += VectorLanes) {
         const TVec Me = Load(C + K);
         const TVec Up = ((Me << 1) | (Load(C + K - 10) >> 9)) & Bits;
         const TVec Down = ((Me >> 1) | (Load(C + K + 10) << 9)) & Bits;
@@ -60,7 +67,7 @@ TESSRA_KERNEL void VerticalSums(const TLane* C, TLane* V0, TLane* V1, int32_t K0
     }
 }
 
-// The next-life decision of a totalistic rule for the 32 lanes at K.
+// The next-life decision of a totalistic rule for the lanes of the vector at K.
 TESSRA_INLINE TVec Decision(const TStepArgs& A, int32_t K) {
     // The column to the left is the lane before, or for a block's first column the last column
     // of the same block in the strip to the left; the same to the right.
@@ -112,8 +119,8 @@ TESSRA_INLINE TVec Union(const TLane* const* Sources, int32_t Count, int32_t K) 
     return S;
 }
 
-TESSRA_KERNEL void Step(const TStepArgs& A, int32_t K0, int32_t K1) {
-    for (int32_t K = K0; K < K1; K += KernelLanes) {
+void Step(const TStepArgs& A, int32_t K0, int32_t K1) {
+    for (int32_t K = K0; K < K1; K += VectorLanes) {
         const TVec E = Load(A.Eval + K), Live = Load(A.Live + K);
         const TVec D = (A.Decided ? Load(A.Decided + K) : Decision(A, K)) & E;
         TVec NewLive{};
@@ -134,13 +141,11 @@ TESSRA_KERNEL void Step(const TStepArgs& A, int32_t K0, int32_t K1) {
     }
 }
 
-namespace {
 // A lane with the cells above and below it: bit 0 the cell above, bits 1..10 the lane, bit 11
 // the cell below.
 uint32_t WithEnds(const TLane* C, TColumnRing Ring, int32_t K) {
     return (uint32_t{C[K]} << 1) | ((C[Ring.Above(K)] >> 9) & 1u) | ((uint32_t{C[Ring.Below(K)]} & 1u) << 11);
 }
-} // namespace
 
 void DecideByTable(const TLane* Left, const TLane* Centre, const TLane* Right, TColumnRing Ring,
                    const uint8_t* Table, const TLane* Eval, TLane* Decision, int32_t K0, int32_t K1) {
@@ -160,7 +165,7 @@ void DecideByTable(const TLane* Left, const TLane* Centre, const TLane* Right, T
     }
 }
 
-TESSRA_KERNEL void CountBlocks(const TLane* Live, uint8_t* Counts, size_t Step, int32_t First, int32_t Last) {
+void CountBlocks(const TLane* Live, uint8_t* Counts, size_t Step, int32_t First, int32_t Last) {
     for (int32_t BJ = First; BJ <= Last; ++BJ) {
         // Ten lanes: two words and half of a third.
         uint64_t W0, W1, W2;
@@ -171,5 +176,9 @@ TESSRA_KERNEL void CountBlocks(const TLane* Live, uint8_t* Counts, size_t Step, 
                                                  __builtin_popcountll(W2 & 0xFFFFFFFF));
     }
 }
+
+} // namespace
+
+extern const TFunctions TESSRA_STEP_PATH{&VerticalSums, &DecideByTable, &Step, &CountBlocks};
 
 } // namespace StepKernel

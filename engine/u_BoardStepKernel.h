@@ -13,10 +13,6 @@ namespace StepKernel {
 using TLane = TStepPlanes::TLane;
 constexpr int32_t KernelLanes = 32;
 
-// The sums over each cell and its neighbours above and below, as two bits: V0 the low bit, V1
-// the high. C[k - 10] and C[k + 10] are the lanes of the same column above and below.
-void VerticalSums(const TLane* C, TLane* V0, TLane* V1, int32_t K0, int32_t K1);
-
 // The same for one lane whose neighbours above and below are the lanes Above and Below.
 inline void VerticalSum(TLane C, TLane Above, TLane Below, TLane& V0, TLane& V1) {
     const TLane Up = static_cast<TLane>(((C << 1) | (Above >> 9)) & TStepPlanes::CellBits);
@@ -33,11 +29,6 @@ struct TColumnRing {
     int32_t Above(int32_t K) const { return Wrap && K < 10 ? K + 10 * (Rows - 1) : K - 10; }
     int32_t Below(int32_t K) const { return Wrap && K >= 10 * (Rows - 1) ? K - 10 * (Rows - 1) : K + 10; }
 };
-
-// The decision for the rules that look up the pattern of counted cells in a table of 512 boxes
-// (TStepRule::Table), cell by cell. Left, Centre and Right are the counted cells of the strips.
-void DecideByTable(const TLane* Left, const TLane* Centre, const TLane* Right, TColumnRing Ring,
-                   const uint8_t* Table, const TLane* Eval, TLane* Decision, int32_t K0, int32_t K1);
 
 // One generation of the lanes of a strip. The next-life decision D is, for totalistic rules,
 // taken from T, the number of counted cells among the nine of the box: the sum of the vertical
@@ -73,10 +64,22 @@ struct TStepArgs {
     TLane* NewLive = nullptr;
     TLane* Died = nullptr;
 };
-void Step(const TStepArgs& A, int32_t K0, int32_t K1);
 
-// For each block row BJ = First..Last, the number of live cells among its ten lanes of Live,
-// written to Counts[BJ * Step].
-void CountBlocks(const TLane* Live, uint8_t* Counts, size_t Step, int32_t First, int32_t Last);
+// The passes, built once for each path (u_BoardStepPath.h).
+struct TFunctions {
+    // The sums over each cell and its neighbours above and below, as two bits: V0 the low bit,
+    // V1 the high. C[k - 10] and C[k + 10] are the lanes of the same column above and below.
+    void (*VerticalSums)(const TLane* C, TLane* V0, TLane* V1, int32_t K0, int32_t K1);
+    // The decision for the rules that look up the pattern of counted cells in a table of 512
+    // boxes (TStepRule::Table), cell by cell. Left, Centre and Right are the counted cells of
+    // the strips.
+    void (*DecideByTable)(const TLane* Left, const TLane* Centre, const TLane* Right, TColumnRing Ring,
+                          const uint8_t* Table, const TLane* Eval, TLane* Decision, int32_t K0, int32_t K1);
+    void (*Step)(const TStepArgs& A, int32_t K0, int32_t K1);
+    // For each block row BJ = First..Last, the number of live cells among its ten lanes of
+    // Live, written to Counts[BJ * Step].
+    void (*CountBlocks)(const TLane* Live, uint8_t* Counts, size_t Step, int32_t First, int32_t Last);
+};
+extern const TFunctions Baseline, Avx2, Avx512;
 
 } // namespace StepKernel

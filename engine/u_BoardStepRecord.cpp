@@ -10,58 +10,22 @@
 namespace StepRecord {
 namespace {
 
-// Whether a lane holds a change, and how many, follows no pattern a branch predictor could
-// learn: the loops below take no branch on them but for lanes of more than two changes.
-
-size_t PlainLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
-    size_t N = 0;
-    for (int32_t K = K0; K < K1; ++K) {
-        Lanes[N] = static_cast<uint16_t>(K);
-        N += Changed[K] != 0;
-    }
+int64_t CountIn(const TLane* Changed, const uint16_t* Lanes, size_t Count, const TLane* Plane, bool Invert) {
+    const uint32_t Flip = Invert ? 0xFFFFu : 0;
+    int64_t N = 0;
+    for (size_t L = 0; L < Count; ++L)
+        N += __builtin_popcount(Changed[Lanes[L]] & (Plane[Lanes[L]] ^ Flip));
     return N;
 }
 
-// A lane mostly holds one change, sometimes two or three: three codes are written whether or
-// not there are so many, and only more than three take a loop. A missing bit reads as bit 15, which no cell
-// uses.
-size_t LaneCodes(const TLane* Changed, const uint16_t* Lanes, size_t Count, uint16_t* Codes) {
-    size_t N = 0;
-    for (size_t L = 0; L < Count; ++L) {
-        const uint32_t Base = 16u * Lanes[L];
-        uint32_t M = Changed[Lanes[L]];
-        Codes[N] = static_cast<uint16_t>(Base + __builtin_ctz(M));
-        M &= M - 1;
-        Codes[N + 1] = static_cast<uint16_t>(Base + __builtin_ctz(M | 0x8000u));
-        N += 1 + ((M + 0xFFFFu) >> 16); // 2 when M is not 0
-        M &= M - 1;
-        Codes[N] = static_cast<uint16_t>(Base + __builtin_ctz(M | 0x8000u));
-        N += (M + 0xFFFFu) >> 16;
-        for (M &= M - 1; M != 0; M &= M - 1)
-            Codes[N++] = static_cast<uint16_t>(Base + __builtin_ctz(M));
-    }
-    return N;
-}
-
-void PlainEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0, TCellRec* Out,
-                  uint16_t* Cells) {
-    for (size_t K = 0; K < N; ++K) {
-        const int32_t Lane = Codes[K] >> 4, J = Codes[K] & 15, BJ = Lane / 10, I = Lane - 10 * BJ;
-        Out[K].x = static_cast<int16_t>(X0 + I);
-        Out[K].y = static_cast<int16_t>(Y0 + 10 * BJ + J);
-        Out[K].State = S;
-        Cells[K] = static_cast<uint16_t>(BJ * sizeof(TBlob) + offsetof(TBlob, Cells) + 10 * I + J);
-    }
-}
-
-#define TESSRA_WIDE __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,popcnt")))
+#if defined(__AVX512VBMI2__)
 
 alignas(64) constexpr uint16_t Positions[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                                 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 // 32 lanes at a time, those with changes are packed together.
-TESSRA_WIDE size_t WideLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
+size_t WideLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
     const __m512i Index = _mm512_load_si512(Positions);
     size_t N = 0;
     for (int32_t K = K0; K < K1; K += 32) {
@@ -77,7 +41,7 @@ TESSRA_WIDE size_t WideLanes(const TLane* Changed, int32_t K0, int32_t K1, uint1
 
 // The positions of the set bits of every 64-bit word, 32 bits at a time: dearer than LaneCodes
 // for a lane of one or two changes, cheaper where most lanes change.
-TESSRA_WIDE size_t WideCodes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Codes) {
+size_t WideCodes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Codes) {
     const __m512i Bits = _mm512_load_si512(Positions);
     size_t N = 0;
     for (int32_t K = K0; K < K1; K += 4) {
@@ -95,7 +59,7 @@ TESSRA_WIDE size_t WideCodes(const TLane* Changed, int32_t K0, int32_t K1, uint1
 }
 
 // For each lane listed, the positions of its set bits, two lanes at a time.
-TESSRA_WIDE size_t WideLaneCodes(const TLane* Changed, const uint16_t* Lanes, size_t Count, uint16_t* Codes) {
+size_t WideLaneCodes(const TLane* Changed, const uint16_t* Lanes, size_t Count, uint16_t* Codes) {
     alignas(64) static constexpr uint16_t Twice[32] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
                                                        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     const __m512i Bits = _mm512_load_si512(Twice);
@@ -141,8 +105,8 @@ constexpr TEntryLayout MakeEntryLayout() {
 constexpr TEntryLayout EntryLayout = MakeEntryLayout();
 static_assert(sizeof(TCellRec) == 6);
 
-TESSRA_WIDE void WideEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0,
-                             TCellRec* Out, uint16_t* Cells) {
+void WideEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0, TCellRec* Out,
+                 uint16_t* Cells) {
     // State bytes where the fifth byte of an entry falls, 0 for the sixth.
     __m512i States[3];
     for (int32_t V = 0; V < 3; ++V) {
@@ -178,52 +142,188 @@ TESSRA_WIDE void WideEntries(const uint16_t* Codes, size_t N, TCellState S, int3
     }
 }
 
-bool Supported() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
-           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt");
-}
-
-bool UseWide = Supported();
-
-} // namespace
-
-size_t ChangedLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
-    return UseWide ? WideLanes(Changed, K0, K1, Lanes) : PlainLanes(Changed, K0, K1, Lanes);
-}
-
 size_t ChangeCodes(const TLane* Changed, int32_t K0, int32_t K1, const uint16_t* Lanes, size_t Count,
                    uint16_t* Codes) {
     // Where more than two lanes in five change, most words hold several changes.
-    if (UseWide && 5 * Count > 2 * static_cast<size_t>(K1 - K0)) return WideCodes(Changed, K0, K1, Codes);
-    if (UseWide) return WideLaneCodes(Changed, Lanes, Count, Codes);
-    return LaneCodes(Changed, Lanes, Count, Codes);
+    if (5 * Count > 2 * static_cast<size_t>(K1 - K0)) return WideCodes(Changed, K0, K1, Codes);
+    return WideLaneCodes(Changed, Lanes, Count, Codes);
 }
 
-__attribute__((target_clones("popcnt", "default"))) int64_t
-CountIn(const TLane* Changed, const uint16_t* Lanes, size_t Count, const TLane* Plane, bool Invert) {
-    const uint32_t Flip = Invert ? 0xFFFFu : 0;
-    int64_t N = 0;
-    for (size_t L = 0; L < Count; ++L)
-        N += __builtin_popcount(Changed[Lanes[L]] & (Plane[Lanes[L]] ^ Flip));
+} // namespace
+
+extern const TFunctions TESSRA_STEP_PATH{&WideLanes, &ChangeCodes, &CountIn, &WideEntries};
+
+#elif defined(__AVX2__)
+
+// The positions of the set bits of each number below 1024, in order, as bytes.
+struct TBitPositions {
+    std::array<std::array<uint8_t, 16>, 1024> Of{};
+};
+
+constexpr TBitPositions MakeBitPositions() {
+    TBitPositions P{};
+    for (uint32_t M = 0; M < 1024; ++M) {
+        int32_t N = 0;
+        for (uint8_t B = 0; B < 10; ++B)
+            if (M & (1u << B)) P.Of[M][N++] = B;
+    }
+    return P;
+}
+alignas(64) constexpr TBitPositions BitPositions = MakeBitPositions();
+
+// The positions of the set bits of an 8-bit mask, as eight 16-bit numbers, the first ones valid.
+inline __m128i PositionsOf8(uint32_t Mask) {
+    return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(BitPositions.Of[Mask].data())));
+}
+
+// 32 lanes at a time: where they are not 0, eight lanes at a time packed by the table.
+size_t Avx2Lanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
+    const __m256i Zero = _mm256_setzero_si256();
+    size_t N = 0;
+    for (int32_t K = K0; K < K1; K += 32) {
+        const __m256i A =
+            _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Changed + K)), Zero);
+        const __m256i B =
+            _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Changed + K + 16)), Zero);
+        // Packing works within halves: the quarters come out as A low, B low, A high, B high.
+        const __m256i Packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(A, B), 0xD8);
+        const uint32_t Some = ~static_cast<uint32_t>(_mm256_movemask_epi8(Packed));
+        for (int32_t Part = 0; Part < 4; ++Part) {
+            const uint32_t M = (Some >> (8 * Part)) & 0xFFu;
+            const __m128i Lane =
+                _mm_add_epi16(PositionsOf8(M), _mm_set1_epi16(static_cast<short>(K + 8 * Part)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Lanes + N), Lane);
+            N += __builtin_popcount(M);
+        }
+    }
     return N;
 }
 
-void CodesToEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0, TCellRec* Out,
-                    uint16_t* Cells) {
-    if (UseWide)
-        WideEntries(Codes, N, S, X0, Y0, Out, Cells);
-    else
-        PlainEntries(Codes, N, S, X0, Y0, Out, Cells);
+// For each lane listed, the positions of its set bits from the table.
+size_t Avx2LaneCodes(const TLane* Changed, int32_t, int32_t, const uint16_t* Lanes, size_t Count,
+                     uint16_t* Codes) {
+    size_t N = 0;
+    for (size_t L = 0; L < Count; ++L) {
+        const uint32_t M = Changed[Lanes[L]];
+        const __m256i Bits =
+            _mm256_cvtepu8_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(BitPositions.Of[M].data())));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Codes + N),
+                            _mm256_add_epi16(Bits, _mm256_set1_epi16(static_cast<short>(16 * Lanes[L]))));
+        N += __builtin_popcount(M);
+    }
+    return N;
 }
 
-bool Wide() {
-    return UseWide;
+// Entry bytes: x low, x high, y low, y high, state, 0. Eight entries are 48 bytes, three
+// vectors, each taken from the pairs (x, y) of entries 0..3 (Low) and 4..7 (High) and the state.
+struct TEntryLayout {
+    std::array<std::array<uint8_t, 16>, 3> FromLow{}, FromHigh{}, State{};
+};
+
+constexpr TEntryLayout MakeEntryLayout() {
+    TEntryLayout L{};
+    for (int32_t Byte = 0; Byte < 48; ++Byte) {
+        const int32_t Entry = Byte / 6, Field = Byte % 6, V = Byte / 16, At = Byte % 16;
+        const uint8_t Source = Field < 4 ? static_cast<uint8_t>(4 * (Entry % 4) + Field) : 0x80;
+        L.FromLow[V][At] = Entry < 4 ? Source : 0x80;
+        L.FromHigh[V][At] = Entry >= 4 ? Source : 0x80;
+        L.State[V][At] = Field == 4 ? 0xFF : 0;
+    }
+    return L;
+}
+alignas(16) constexpr TEntryLayout EntryLayout = MakeEntryLayout();
+static_assert(sizeof(TCellRec) == 6);
+
+inline __m128i Load16(const uint8_t* P) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(P));
 }
 
-void SetWide(bool On) {
-    UseWide = On && Supported();
+void Avx2Entries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0, TCellRec* Out,
+                 uint16_t* Cells) {
+    const __m128i Ten = _mm_set1_epi16(10), Fifteen = _mm_set1_epi16(15);
+    const __m128i BlobSize = _mm_set1_epi16(sizeof(TBlob));
+    const __m128i FirstCell = _mm_set1_epi16(offsetof(TBlob, Cells));
+    const __m128i Left = _mm_set1_epi16(static_cast<short>(X0)), Top = _mm_set1_epi16(static_cast<short>(Y0));
+    const __m128i State = _mm_set1_epi8(static_cast<char>(S));
+    uint8_t* Bytes = reinterpret_cast<uint8_t*>(Out);
+    for (size_t K = 0; K < N; K += 8) {
+        const __m128i Code = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Codes + K));
+        const __m128i Lane = _mm_srli_epi16(Code, 4), J = _mm_and_si128(Code, Fifteen);
+        // Lane / 10 for every lane below 16384: Lane * 6554 / 65536.
+        const __m128i BJ = _mm_mulhi_epu16(Lane, _mm_set1_epi16(6554));
+        const __m128i RowStart = _mm_mullo_epi16(BJ, Ten);
+        const __m128i I = _mm_sub_epi16(Lane, RowStart);
+        const __m128i X = _mm_add_epi16(I, Left);
+        const __m128i Y = _mm_add_epi16(_mm_add_epi16(RowStart, J), Top);
+        const __m128i Cell = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(BJ, BlobSize), FirstCell),
+                                           _mm_add_epi16(_mm_mullo_epi16(I, Ten), J));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Cells + K), Cell);
+        const __m128i Low = _mm_unpacklo_epi16(X, Y), High = _mm_unpackhi_epi16(X, Y);
+        for (int32_t V = 0; V < 3; ++V) {
+            const __m128i Entries =
+                _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(Low, Load16(EntryLayout.FromLow[V].data())),
+                                          _mm_shuffle_epi8(High, Load16(EntryLayout.FromHigh[V].data()))),
+                             _mm_and_si128(State, Load16(EntryLayout.State[V].data())));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Bytes + 6 * K + 16 * V), Entries);
+        }
+    }
 }
+
+} // namespace
+
+extern const TFunctions TESSRA_STEP_PATH{&Avx2Lanes, &Avx2LaneCodes, &CountIn, &Avx2Entries};
+
+#else
+
+// Whether a lane holds a change, and how many, follows no pattern a branch predictor could
+// learn: the loops below take no branch on them but for lanes of more than two changes.
+
+size_t PlainLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
+    size_t N = 0;
+    for (int32_t K = K0; K < K1; ++K) {
+        Lanes[N] = static_cast<uint16_t>(K);
+        N += Changed[K] != 0;
+    }
+    return N;
+}
+
+// A lane mostly holds one change, sometimes two or three: three codes are written whether or
+// not there are so many, and only more than three take a loop. A missing bit reads as bit 15, which no cell
+// uses.
+size_t LaneCodes(const TLane* Changed, int32_t, int32_t, const uint16_t* Lanes, size_t Count,
+                 uint16_t* Codes) {
+    size_t N = 0;
+    for (size_t L = 0; L < Count; ++L) {
+        const uint32_t Base = 16u * Lanes[L];
+        uint32_t M = Changed[Lanes[L]];
+        Codes[N] = static_cast<uint16_t>(Base + __builtin_ctz(M));
+        M &= M - 1;
+        Codes[N + 1] = static_cast<uint16_t>(Base + __builtin_ctz(M | 0x8000u));
+        N += 1 + ((M + 0xFFFFu) >> 16); // 2 when M is not 0
+        M &= M - 1;
+        Codes[N] = static_cast<uint16_t>(Base + __builtin_ctz(M | 0x8000u));
+        N += (M + 0xFFFFu) >> 16;
+        for (M &= M - 1; M != 0; M &= M - 1)
+            Codes[N++] = static_cast<uint16_t>(Base + __builtin_ctz(M));
+    }
+    return N;
+}
+
+void PlainEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0, TCellRec* Out,
+                  uint16_t* Cells) {
+    for (size_t K = 0; K < N; ++K) {
+        const int32_t Lane = Codes[K] >> 4, J = Codes[K] & 15, BJ = Lane / 10, I = Lane - 10 * BJ;
+        Out[K].x = static_cast<int16_t>(X0 + I);
+        Out[K].y = static_cast<int16_t>(Y0 + 10 * BJ + J);
+        Out[K].State = S;
+        Cells[K] = static_cast<uint16_t>(BJ * sizeof(TBlob) + offsetof(TBlob, Cells) + 10 * I + J);
+    }
+}
+
+} // namespace
+
+extern const TFunctions TESSRA_STEP_PATH{&PlainLanes, &LaneCodes, &CountIn, &PlainEntries};
+
+#endif
 
 } // namespace StepRecord

@@ -1,9 +1,9 @@
 // The generation step against a plain reading of its definition: every active block loaded
 // into WorkWindow, every cell decided one by one. Lists, lattice and counters must agree
-// exactly, for every game, on all kinds of rules and boards, with and without the wide
-// instructions.
+// exactly, for every game, on all kinds of rules and boards, on every path of vector
+// instructions the processor runs.
 #include "EngineFixture.h"
-#include "u_BoardStepRecord.h"
+#include "u_BoardStepPath.h"
 
 #include <algorithm>
 #include <array>
@@ -336,10 +336,10 @@ const TCase Cases[] = {
 };
 
 class BoardStepReference : public EngineFixture,
-                           public ::testing::WithParamInterface<std::tuple<TCase, bool>> {
+                           public ::testing::WithParamInterface<std::tuple<TCase, TStepPath>> {
   protected:
     void TearDown() override {
-        StepRecord::SetWide(true);
+        StepPath::Choose(StepPath::Widest());
         EngineFixture::TearDown();
     }
 
@@ -372,7 +372,9 @@ void ExpectSameLists(const TLists& Expected, const std::string& Where) {
 
 TEST_P(BoardStepReference, ListsLatticeAndCountersFollowTheDefinition) {
     const TCase& C = std::get<0>(GetParam());
-    StepRecord::SetWide(std::get<1>(GetParam()));
+    const TStepPath Path = std::get<1>(GetParam());
+    if (Path > StepPath::Widest()) GTEST_SKIP() << "the processor does not run " << StepPath::Name(Path);
+    StepPath::Choose(Path);
     Life->GameType = C.Game;
     Board->SetSize(C.Size);
     Board->Wrap = C.Wrap;
@@ -436,10 +438,12 @@ TEST_P(BoardStepReference, ListsLatticeAndCountersFollowTheDefinition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BoardStepReference,
-                         ::testing::Combine(::testing::ValuesIn(Cases), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(Cases),
+                                            ::testing::Values(TStepPath::Baseline, TStepPath::Avx2,
+                                                              TStepPath::Avx512)),
                          [](const auto& Info) {
-                             return std::get<0>(Info.param).Name +
-                                    (std::get<1>(Info.param) ? "Wide" : "Plain");
+                             return std::get<0>(Info.param).Name + "_" +
+                                    StepPath::Name(std::get<1>(Info.param));
                          });
 
 // Cells written between generations, and rules, games and wrap changed between them, are seen

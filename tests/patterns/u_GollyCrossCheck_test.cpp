@@ -2,7 +2,9 @@
 // Debian package golly; CI installs it). Our soup file is opened as the program opens a file;
 // bgolly's result is read back with our RLE reader. Both lay a 1500 x 1500 pattern on the same
 // cells, and bgolly writes no position, so the results are compared from their top-left cells.
+// Every path of vector instructions the processor runs is checked.
 #include "PatternFixture.h"
+#include "u_BoardStepPath.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,7 +78,13 @@ std::vector<TCellRec> FromTopLeft(std::vector<TCellRec> Cells) {
     return Cells;
 }
 
-class GollyCrossCheck : public PatternFixture, public ::testing::WithParamInterface<TCrossCase> {};
+class GollyCrossCheck : public PatternFixture, public ::testing::WithParamInterface<TCrossCase> {
+  protected:
+    void TearDown() override {
+        StepPath::Choose(StepPath::Widest());
+        PatternFixture::TearDown();
+    }
+};
 
 TEST_P(GollyCrossCheck, AThousandGenerationsAgreeCellForCell) {
     if (!HaveGolly()) GTEST_SKIP() << "bgolly is not installed (Debian package golly)";
@@ -87,20 +95,6 @@ TEST_P(GollyCrossCheck, AThousandGenerationsAgreeCellForCell) {
         "bgolly -a " + C.Algorithm + " -m 1000 -q -q -o '" + Out + "' '" + Soup + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(Command.c_str()), 0) << Command;
 
-    Board->SetSize(Side);
-    ASSERT_TRUE(InOut->OpenLifeFile(Soup, true, false, false));
-    Life->GameType = C.Game;
-    Board->SetRuleString(C.Rule);
-    Board->Wrap = C.Torus;
-    ASSERT_GT(Board->Population, SoupSide * SoupSide * C.Percent / 200);
-    for (int32_t G = 0; G < 1000; ++G)
-        Board->Step(false);
-    std::vector<TCellRec> Ours = LiveCells();
-    // bgolly writes two states as dead and alive.
-    if (C.Game != gtGenerations)
-        for (TCellRec& R : Ours)
-            R.State = 1;
-
     // Its other states are letters from A; ours are o, x and y for 1, 2 and 3.
     ASSERT_TRUE(InOut->ReadFileLines(Out, false));
     for (size_t I = 1; I < InOut->Lines.size(); ++I)
@@ -109,8 +103,27 @@ TEST_P(GollyCrossCheck, AThousandGenerationsAgreeCellForCell) {
     EmptyBuffer();
     InOut->ReadRleLines();
     const std::vector<TCellRec> Theirs = FromTopLeft(BufferCells());
-    ASSERT_EQ(Ours.size(), Theirs.size());
-    EXPECT_EQ(FromTopLeft(Ours), Theirs);
+
+    for (uint8_t P = 0; P <= static_cast<uint8_t>(StepPath::Widest()); ++P) {
+        const TStepPath Path = static_cast<TStepPath>(P);
+        SCOPED_TRACE(StepPath::Name(Path));
+        StepPath::Choose(Path);
+        Board->SetSize(Side);
+        ASSERT_TRUE(InOut->OpenLifeFile(Soup, true, false, false));
+        Life->GameType = C.Game;
+        Board->SetRuleString(C.Rule);
+        Board->Wrap = C.Torus;
+        ASSERT_GT(Board->Population, SoupSide * SoupSide * C.Percent / 200);
+        for (int32_t G = 0; G < 1000; ++G)
+            Board->Step(false);
+        std::vector<TCellRec> Ours = LiveCells();
+        // bgolly writes two states as dead and alive.
+        if (C.Game != gtGenerations)
+            for (TCellRec& R : Ours)
+                R.State = 1;
+        ASSERT_EQ(Ours.size(), Theirs.size());
+        EXPECT_EQ(FromTopLeft(Ours), Theirs);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
