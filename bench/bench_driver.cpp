@@ -5,6 +5,7 @@
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
+#include "u_StepThreads.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,7 +21,8 @@ namespace {
 
 const char* const Usage =
     "usage: tessra-bench [--size N] [--game life|generations|weighted|vote] [--rule TEXT] [--wrap 0|1]\n"
-    "                    [--states M] [--gens G] [--draw CELLSIZE] [--trace] [--isa baseline|avx2|avx512]\n"
+    "                    [--states M] [--gens G] [--draw CELLSIZE] [--trace]\n"
+    "                    [--isa baseline|avx2|avx512] [--threads T]\n"
     "                    [--out FILE [--format auto|rle|tsq|life105|life106|tvx]] PATTERN\n";
 
 [[noreturn]] void Fail(const std::string& Message, bool ShowUsage) {
@@ -42,6 +44,7 @@ struct TOptions {
     std::string Out;
     uint8_t Format = 0;
     TStepPath Path = StepPath::Widest();
+    int32_t Threads = StepThreads::Count();
     std::string Pattern;
 };
 
@@ -110,7 +113,9 @@ TOptions ParseOptions(int Argc, char** Argv) {
             if (O.Path > StepPath::Widest())
                 Fail(std::string("this processor runs at most --isa ") + StepPath::Name(StepPath::Widest()),
                      true);
-        } else if (Arg == "--out")
+        } else if (Arg == "--threads")
+            O.Threads = static_cast<int32_t>(Number(Arg, Value, 1, StepThreads::Most));
+        else if (Arg == "--out")
             O.Out = Value;
         else if (Arg == "--format") {
             O.Format = Named<uint8_t>(
@@ -150,6 +155,7 @@ void ApplyStartSettings() {
 int main(int Argc, char** Argv) {
     const TOptions O = ParseOptions(Argc, Argv);
     StepPath::Choose(O.Path);
+    StepThreads::Choose(O.Threads);
     // The engine objects in the program's order, the pattern reader among them.
     std::unique_ptr<TInOut> OwnInOut;
     TBenchEngine Engine([&OwnInOut] {

@@ -22,8 +22,9 @@ class TStepPlanes {
     static constexpr int32_t Stride = 1600;    // lanes from one strip to the next
     static constexpr int32_t PlaneCount = 9;   // 0 the live cells, s = 1..8 the cells in state s
     static constexpr TLane CellBits = 0x3FF;
-    // Working strips of the step: new planes for two strips, changes, sums, masks.
-    static constexpr int32_t ScratchCount = 2 * PlaneCount + PlaneCount + 8 + 4;
+    // Working strips of the step: one of zeros, and for each of up to eight parts of a
+    // generation new planes for three strips, changes, sums and masks.
+    static constexpr int32_t ScratchCount = 1 + 8 * (3 * PlaneCount + PlaneCount + 8 + 2);
 
     TStepPlanes();
     ~TStepPlanes();

@@ -1,9 +1,10 @@
 // The generation step against a plain reading of its definition: every active block loaded
 // into WorkWindow, every cell decided one by one. Lists, lattice and counters must agree
 // exactly, for every game, on all kinds of rules and boards, on every path of vector
-// instructions the processor runs.
+// instructions the processor runs, on one thread and in parts on several.
 #include "EngineFixture.h"
 #include "u_BoardStepPath.h"
+#include "u_StepThreads.h"
 
 #include <algorithm>
 #include <array>
@@ -333,12 +334,41 @@ const TCase Cases[] = {
          LifeRule(B, Bits({0, 4, 6, 7, 8, 9}), 0);
      }},
     {"UnknownGame", 7, 40, true, 2, 1, 40, Whole, 2, [](TBoard&) {}},
+    // Boards large enough to be computed in parts on several threads.
+    {"LifeAgeingTorusInParts", gtLife, 640, true, 3, 1, 45, Whole, 3,
+     [](TBoard& B) {
+         LifeRule(B, Bits({2, 3}), Bits({3}));
+     }},
+    {"GenerationsPlaneInParts",
+     gtGenerations,
+     640,
+     false,
+     4,
+     4,
+     30,
+     {-250, -200, 260, 230},
+     3,
+     [](TBoard& B) {
+         LifeRule(B, Bits({3, 4, 5}), Bits({2}));
+     }},
+    {"VoteEmptyBirthInParts", gtVoteForLife, 640, false, 2, 1, 10, Whole, 2,
+     [](TBoard& B) {
+         LifeRule(B, Bits({0, 4, 6, 7, 8, 9}), 0);
+     }},
 };
 
 class BoardStepReference : public EngineFixture,
                            public ::testing::WithParamInterface<std::tuple<TCase, TStepPath>> {
   protected:
+    const int32_t Threads = StepThreads::Count();
+
+    // Three parts: an odd split of the strips.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        StepThreads::Choose(3);
+    }
     void TearDown() override {
+        StepThreads::Choose(Threads);
         StepPath::Choose(StepPath::Widest());
         EngineFixture::TearDown();
     }
