@@ -22,12 +22,32 @@ for r in results:
 PY
 }
 
+# bgolly first, then the same workload on every path of vector instructions this processor
+# runs: the medians, and how many times bgolly's time each path takes less.
+PATHS=()
+for P in baseline avx2 avx512; do
+    "$BENCH" --isa $P --gens 0 "$SOUPS/gun.rle" > /dev/null 2>&1 && PATHS+=("$P")
+done
+versus() {
+    local name=$1 golly=$2 args=$3 commands=()
+    for P in "${PATHS[@]}"; do commands+=("$BENCH --isa $P $args"); done
+    hyperfine -N -w 1 -r 5 --export-json "$OUT/$name.json" "$golly" "${commands[@]}" > /dev/null 2>&1
+    python3 - "$OUT/$name.json" "$name" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+golly = results[0]["median"]
+for r in results:
+    print(f"{sys.argv[2]:<14} {r['median']:8.3f} s  {golly / r['median']:6.2f} x bgolly  {r['command']}")
+PY
+}
+
 T="--size 1500 --wrap 1 --gens 1000"
-compare life "$BENCH $T $SOUPS/soup50.rle" "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50.rle"
-compare generations "$BENCH $T --game generations --rule 345/2/3 $SOUPS/soup30gen.rle" \
-    "bgolly -a Generations -m 1000 -q -q $SOUPS/soup30gen.rle"
-compare vote "$BENCH $T --game vote --rule 46789 $SOUPS/soup50vote.rle" \
-    "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50vote.rle"
+versus life "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50.rle" "$T $SOUPS/soup50.rle"
+versus life-states-1 "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50.rle" "$T --states 1 $SOUPS/soup50.rle"
+versus generations "bgolly -a Generations -m 1000 -q -q $SOUPS/soup30gen.rle" \
+    "$T --game generations --rule 345/2/3 $SOUPS/soup30gen.rle"
+versus vote "bgolly -a QuickLife -m 1000 -q -q $SOUPS/soup50vote.rle" \
+    "$T --game vote --rule 46789 $SOUPS/soup50vote.rle"
 # Weighted rules name every weight by its key; bare numbers would leave the default weights.
 compare weighted "$BENCH $T $SOUPS/soup50.rle" \
     "$BENCH $T --game weighted --rule NW1,NN1,NE1,WW1,ME0,EE1,SW1,SS1,SE1,HI0,RS2,RS3,RB3 $SOUPS/soup50.rle" \
