@@ -160,6 +160,19 @@ class RulesPageTest : public EngineFixture {
             },
             [this] { Dialog->cmdRuleSaveAs->click(); });
     }
+    // Presses Save as; true when that opened the user rule dialog, which is cancelled.
+    bool SaveAsOpensTheUserRuleDialog() {
+        bool Asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* Asking = dynamic_cast<TfrmUserRule*>(QApplication::activeModalWidget())) {
+                Asked = true;
+                Asking->cmdCancel->click();
+            }
+        });
+        Dialog->cmdRuleSaveAs->click();
+        QApplication::processEvents();
+        return Asked;
+    }
     void AddSums(TfrmSettings::TSumList Which, const char* Value) {
         Answer<QInputDialog>(
             [&](QInputDialog& D) {
@@ -497,16 +510,7 @@ TEST_F(RulesPageTest, SaveAsOnAFullGameIsRefusedWithAMessage) {
     Open(gtVoteForLife, "46789");
     while (FamousRuleCount[gtVoteForLife] < MaxRulesPerGame)
         Life->AddRule(gtVoteForLife, "Filler", "1", "Stable", "", true);
-    bool Asked = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* Asking = dynamic_cast<TfrmUserRule*>(QApplication::activeModalWidget())) {
-            Asked = true;
-            Asking->cmdCancel->click();
-        }
-    });
-    Dialog->cmdRuleSaveAs->click();
-    QApplication::processEvents();
-    EXPECT_FALSE(Asked);
+    EXPECT_FALSE(SaveAsOpensTheUserRuleDialog());
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Warning);
     EXPECT_NE(Boxes.Shown[0].Text.find("Vote for Life"), std::string::npos) << Boxes.Shown[0].Text;
@@ -622,16 +626,7 @@ TEST_F(RulesPageTest, SaveAsRefusesAnEmptyRuleText) {
         SCOPED_TRACE(Text);
         TypeRule(Text);
         Boxes.Shown.clear();
-        bool Asked = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* Asking = dynamic_cast<TfrmUserRule*>(QApplication::activeModalWidget())) {
-                Asked = true;
-                Asking->cmdCancel->click();
-            }
-        });
-        Dialog->cmdRuleSaveAs->click();
-        QApplication::processEvents();
-        EXPECT_FALSE(Asked);
+        EXPECT_FALSE(SaveAsOpensTheUserRuleDialog());
         ASSERT_EQ(Boxes.Shown.size(), 1u);
         EXPECT_EQ(Boxes.Shown[0].Text, "The rule text cannot be left empty!");
         EXPECT_EQ(FamousRuleCount[gtLife], Count);
