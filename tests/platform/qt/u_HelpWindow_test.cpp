@@ -26,14 +26,14 @@ TEST_F(HelpWindowTest, OverAModalDialogTheHelpWindowBelongsToIt) {
     QDialog Modal;
     Modal.setModal(true);
     Modal.show();
-    ShowHelpTopic("ID_UI_UNDO");
+    ShowHelpTopic(Main.ProgramDir, "ID_UI_UNDO");
     ASSERT_NE(HelpBrowser(), nullptr);
     EXPECT_EQ(HelpBrowser()->window()->parentWidget(), &Modal);
     EXPECT_TRUE(HelpBrowser()->isVisible());
     Modal.hide();
 
     // Asked for again from the main window, it is a window of its own again.
-    ShowHelpTopic("");
+    ShowHelpTopic(Main.ProgramDir, "");
     EXPECT_EQ(HelpBrowser()->window()->parentWidget(), nullptr);
     EXPECT_TRUE(HelpBrowser()->isVisible());
     HelpBrowser()->window()->close();
