@@ -3,12 +3,8 @@
 #include <array>
 #include <cstring>
 
-// The passes are written on 64-byte vectors of lanes; this file is built once for each path,
-// TESSRA_STEP_PATH naming it, with that path's instructions. The helpers are always inlined,
-// so no vector crosses a call and the warning about a changed calling convention for such
-// vectors does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
+// The passes are written on vectors of lanes. This file is built once for each path of
+// u_BoardStepPath.h, TESSRA_STEP_PATH naming it, with that path's instructions.
 #define TESSRA_INLINE inline __attribute__((always_inline))
 
 namespace StepKernel {

@@ -24,22 +24,25 @@ template <class TReady> bool SpinUntil(TReady Ready) {
     return false;
 }
 
+// The parts are taken in turn by whichever thread is free, the calling one among them: on a
+// busy machine, a thread that is not given a processor in time leaves its part to the others.
 // The threads sleep until the process ends and are never joined: an exit, from a forked child
 // too (which has none of them), must not wait for them.
 class TPool {
   public:
     void Run(int32_t Parts, const std::function<void(int32_t)>& Part) {
+        uint64_t Round;
         {
             const std::lock_guard<std::mutex> Lock(Mutex);
             while (static_cast<int32_t>(Threads.size()) < Parts - 1)
-                Threads.emplace_back(&TPool::Serve, this, static_cast<int32_t>(Threads.size()) + 1);
-            Job = &Part;
-            JobParts = Parts;
-            Pending.store(Parts - 1, std::memory_order_relaxed);
-            Round.fetch_add(1, std::memory_order_release);
+                Threads.emplace_back(&TPool::Serve, this);
+            Job.store(&Part, std::memory_order_relaxed);
+            Pending.store(Parts, std::memory_order_relaxed);
+            Round = (Ticket.load(std::memory_order_relaxed) >> 32) + 1;
+            Ticket.store(Round << 32 | static_cast<uint64_t>(Parts) << 16, std::memory_order_release);
         }
         Wake.notify_all();
-        Part(0);
+        TakeParts(Round);
         const auto Finished = [this] { return Pending.load(std::memory_order_acquire) == 0; };
         if (SpinUntil(Finished)) return;
         std::unique_lock<std::mutex> Lock(Mutex);
@@ -50,23 +53,36 @@ class TPool {
     std::mutex Mutex;
     std::condition_variable Wake, Done;
     std::vector<std::thread> Threads;
-    const std::function<void(int32_t)>* Job = nullptr; // written before Round, read after it
-    int32_t JobParts = 0;
+    // The round in the high half, then the number of its parts and the next part to take, 16
+    // bits each: a part is taken only in the round it belongs to.
+    std::atomic<uint64_t> Ticket = 0;
+    std::atomic<const std::function<void(int32_t)>*> Job = nullptr;
     std::atomic<int32_t> Pending = 0;
-    std::atomic<uint64_t> Round = 0;
 
-    void Serve(int32_t Index) {
+    // Takes and computes parts of the round until none is left; true when this thread finished
+    // the last part.
+    bool TakeParts(uint64_t Round) {
+        bool Last = false;
+        uint64_t T = Ticket.load(std::memory_order_acquire);
+        while (T >> 32 == Round && (T & 0xFFFFu) < ((T >> 16) & 0xFFFFu)) {
+            if (!Ticket.compare_exchange_weak(T, T + 1, std::memory_order_acq_rel)) continue;
+            (*Job.load(std::memory_order_relaxed))(static_cast<int32_t>(T & 0xFFFFu));
+            Last = Pending.fetch_sub(1, std::memory_order_acq_rel) == 1;
+            T = Ticket.load(std::memory_order_acquire);
+        }
+        return Last;
+    }
+
+    void Serve() {
         uint64_t Seen = 0;
         for (;;) {
-            const auto Started = [&] { return Round.load(std::memory_order_acquire) != Seen; };
+            const auto Started = [&] { return Ticket.load(std::memory_order_acquire) >> 32 != Seen; };
             if (!SpinUntil(Started)) {
                 std::unique_lock<std::mutex> Lock(Mutex);
                 Wake.wait(Lock, Started);
             }
-            Seen = Round.load(std::memory_order_acquire);
-            if (Index >= JobParts) continue;
-            (*Job)(Index);
-            if (Pending.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            Seen = Ticket.load(std::memory_order_acquire) >> 32;
+            if (TakeParts(Seen)) {
                 const std::lock_guard<std::mutex> Lock(Mutex);
                 Done.notify_one();
             }
