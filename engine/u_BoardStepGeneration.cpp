@@ -187,7 +187,9 @@ void TGeneration::Run() {
         ChangeCounts[S] += static_cast<int32_t>(Total);
         B.ChangeCount += static_cast<int32_t>(Total);
     }
-    StepThreads::Run(PartCount, [&Parts, &At](int32_t I) { Parts[I].Join(At[I]); });
+    // On this thread: a second wake of the others would cost more than the copies.
+    for (int32_t I = 0; I < PartCount; ++I)
+        Parts[I].Join(At[I]);
     if (!Apply) return;
     std::array<int64_t, 9> Departed{};
     TBirthBox Births;
