@@ -153,66 +153,72 @@ size_t ChangeCodes(const TLane* Changed, int32_t K0, int32_t K1, const uint16_t*
 
 extern const TFunctions TESSRA_STEP_PATH{&WideLanes, &ChangeCodes, &CountIn, &WideEntries};
 
-#elif defined(__AVX2__)
+#else
 
-// The positions of the set bits of each number below 1024, in order, as bytes.
+// The set bits of each number below 1024: their positions in order, as bytes, and their count.
 struct TBitPositions {
     std::array<std::array<uint8_t, 16>, 1024> Of{};
+    std::array<uint8_t, 1024> Count{};
 };
 
 constexpr TBitPositions MakeBitPositions() {
     TBitPositions P{};
-    for (uint32_t M = 0; M < 1024; ++M) {
-        int32_t N = 0;
+    for (uint32_t M = 0; M < 1024; ++M)
         for (uint8_t B = 0; B < 10; ++B)
-            if (M & (1u << B)) P.Of[M][N++] = B;
-    }
+            if (M & (1u << B)) P.Of[M][P.Count[M]++] = B;
     return P;
 }
 alignas(64) constexpr TBitPositions BitPositions = MakeBitPositions();
 
-// The positions of the set bits of an 8-bit mask, as eight 16-bit numbers, the first ones valid.
-inline __m128i PositionsOf8(uint32_t Mask) {
-    return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(BitPositions.Of[Mask].data())));
+// Whether a lane holds a change, and how many, follows no pattern a branch predictor could
+// learn: the loops below take none on them. They need no more than SSE2.
+
+// Positions 0..15 of the set bits of a 10-bit mask as 16-bit numbers, in two vectors.
+inline __m128i PositionsLow(uint32_t Mask) {
+    return _mm_unpacklo_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(BitPositions.Of[Mask].data())),
+                             _mm_setzero_si128());
+}
+inline __m128i PositionsHigh(uint32_t Mask) {
+    return _mm_unpackhi_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(BitPositions.Of[Mask].data())),
+                             _mm_setzero_si128());
 }
 
-// 32 lanes at a time: where they are not 0, eight lanes at a time packed by the table.
-size_t Avx2Lanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
-    const __m256i Zero = _mm256_setzero_si256();
+// 16 lanes at a time: where they are not 0, eight lanes at a time packed by the table.
+size_t TableLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
+    const __m128i Zero = _mm_setzero_si128();
     size_t N = 0;
-    for (int32_t K = K0; K < K1; K += 32) {
-        const __m256i A =
-            _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Changed + K)), Zero);
-        const __m256i B =
-            _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Changed + K + 16)), Zero);
-        // Packing works within halves: the quarters come out as A low, B low, A high, B high.
-        const __m256i Packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(A, B), 0xD8);
-        const uint32_t Some = ~static_cast<uint32_t>(_mm256_movemask_epi8(Packed));
-        for (int32_t Part = 0; Part < 4; ++Part) {
+    for (int32_t K = K0; K < K1; K += 16) {
+        const __m128i A =
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Changed + K)), Zero);
+        const __m128i B =
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Changed + K + 8)), Zero);
+        const uint32_t Some = ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(A, B)));
+        for (int32_t Part = 0; Part < 2; ++Part) {
             const uint32_t M = (Some >> (8 * Part)) & 0xFFu;
             const __m128i Lane =
-                _mm_add_epi16(PositionsOf8(M), _mm_set1_epi16(static_cast<short>(K + 8 * Part)));
+                _mm_add_epi16(PositionsLow(M), _mm_set1_epi16(static_cast<short>(K + 8 * Part)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(Lanes + N), Lane);
-            N += __builtin_popcount(M);
+            N += BitPositions.Count[M];
         }
     }
     return N;
 }
 
 // For each lane listed, the positions of its set bits from the table.
-size_t Avx2LaneCodes(const TLane* Changed, int32_t, int32_t, const uint16_t* Lanes, size_t Count,
-                     uint16_t* Codes) {
+size_t TableLaneCodes(const TLane* Changed, int32_t, int32_t, const uint16_t* Lanes, size_t Count,
+                      uint16_t* Codes) {
     size_t N = 0;
     for (size_t L = 0; L < Count; ++L) {
         const uint32_t M = Changed[Lanes[L]];
-        const __m256i Bits =
-            _mm256_cvtepu8_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(BitPositions.Of[M].data())));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Codes + N),
-                            _mm256_add_epi16(Bits, _mm256_set1_epi16(static_cast<short>(16 * Lanes[L]))));
-        N += __builtin_popcount(M);
+        const __m128i Base = _mm_set1_epi16(static_cast<short>(16 * Lanes[L]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Codes + N), _mm_add_epi16(PositionsLow(M), Base));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Codes + N + 8), _mm_add_epi16(PositionsHigh(M), Base));
+        N += BitPositions.Count[M];
     }
     return N;
 }
+
+#if defined(__AVX2__)
 
 // Entry bytes: x low, x high, y low, y high, state, 0. Eight entries are 48 bytes, three
 // vectors, each taken from the pairs (x, y) of entries 0..3 (Low) and 4..7 (High) and the state.
@@ -271,43 +277,9 @@ void Avx2Entries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int3
 
 } // namespace
 
-extern const TFunctions TESSRA_STEP_PATH{&Avx2Lanes, &Avx2LaneCodes, &CountIn, &Avx2Entries};
+extern const TFunctions TESSRA_STEP_PATH{&TableLanes, &TableLaneCodes, &CountIn, &Avx2Entries};
 
 #else
-
-// Whether a lane holds a change, and how many, follows no pattern a branch predictor could
-// learn: the loops below take no branch on them but for lanes of more than two changes.
-
-size_t PlainLanes(const TLane* Changed, int32_t K0, int32_t K1, uint16_t* Lanes) {
-    size_t N = 0;
-    for (int32_t K = K0; K < K1; ++K) {
-        Lanes[N] = static_cast<uint16_t>(K);
-        N += Changed[K] != 0;
-    }
-    return N;
-}
-
-// A lane mostly holds one change, sometimes two or three: three codes are written whether or
-// not there are so many, and only more than three take a loop. A missing bit reads as bit 15, which no cell
-// uses.
-size_t LaneCodes(const TLane* Changed, int32_t, int32_t, const uint16_t* Lanes, size_t Count,
-                 uint16_t* Codes) {
-    size_t N = 0;
-    for (size_t L = 0; L < Count; ++L) {
-        const uint32_t Base = 16u * Lanes[L];
-        uint32_t M = Changed[Lanes[L]];
-        Codes[N] = static_cast<uint16_t>(Base + __builtin_ctz(M));
-        M &= M - 1;
-        Codes[N + 1] = static_cast<uint16_t>(Base + __builtin_ctz(M | 0x8000u));
-        N += 1 + ((M + 0xFFFFu) >> 16); // 2 when M is not 0
-        M &= M - 1;
-        Codes[N] = static_cast<uint16_t>(Base + __builtin_ctz(M | 0x8000u));
-        N += (M + 0xFFFFu) >> 16;
-        for (M &= M - 1; M != 0; M &= M - 1)
-            Codes[N++] = static_cast<uint16_t>(Base + __builtin_ctz(M));
-    }
-    return N;
-}
 
 void PlainEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int32_t Y0, TCellRec* Out,
                   uint16_t* Cells) {
@@ -322,8 +294,9 @@ void PlainEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, int
 
 } // namespace
 
-extern const TFunctions TESSRA_STEP_PATH{&PlainLanes, &LaneCodes, &CountIn, &PlainEntries};
+extern const TFunctions TESSRA_STEP_PATH{&TableLanes, &TableLaneCodes, &CountIn, &PlainEntries};
 
+#endif
 #endif
 
 } // namespace StepRecord

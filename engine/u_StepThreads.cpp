@@ -14,7 +14,7 @@ namespace {
 
 // A generation's parts take a fraction of a millisecond: waking a sleeping thread can cost as
 // much. So each side first spins a while on the other before it sleeps.
-constexpr int32_t Spins = 300;
+constexpr int32_t Spins = 4000;
 
 template <class TReady> bool SpinUntil(TReady Ready) {
     for (int32_t I = 0; I < Spins; ++I) {
