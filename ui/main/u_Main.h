@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class TBoard;
+struct TCommandItem;
 class TFilePanel;
 class TInOut;
 class TLife;
@@ -91,6 +93,10 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void SetNumMRUFiles(int32_t Value);
 
     // --- Commands ---
+    // The item or menu of that name. A name that finds none is a fault of the tables, raised
+    // at once, when the window is made.
+    QAction* NamedItem(const QString& Name) const;
+    QMenu* NamedMenu(const QString& Name) const;
     void cmdExitClick();
     void cmdSettingsClick();
     void ShowSettingsPage(int Page);
@@ -192,6 +198,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
                       std::function<void()> Handler = nullptr);
     // An item made elsewhere, found by its name, enabled and given its handler.
     QAction* Command(const char* Name, std::function<void()> Handler);
+    // The items of a command group, or their copies in the board's popup menu.
+    void CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bool PopupCopies);
     QMenu* SubMenu(QMenu* Menu, const char* Name, const char* Caption);
     QMenu* PopupMenu(const char* Name);
     void CancelItem(QMenu* Menu, const char* Name = "");
@@ -301,7 +309,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
 
   private:
     void CreateViewCommands();
-    void CreateSelectionCommands();
     void AssignShortcuts(); // and the captions that name keys
 
     // --- File commands, file panel and recent files (u_MainFile.cpp, u_MainFilePanel.cpp) ---

@@ -1,10 +1,11 @@
-// The keyboard of the main window: the one table of every shortcut, the captions
-// that name keys, and the keys that act when released or typed, which the window
-// sees before the focused control does.
+// The keyboard of the main window: its shortcuts (the command groups' tables hold their
+// own, the table here those of the other items), the captions that name keys, and the
+// keys that act when released or typed, which the window sees before the focused control does.
 #include "u_Main.h"
 
 #include "uKVTools.h"
 #include "u_Board.h"
+#include "u_MainCommands.h"
 #include "u_MainKeys.h"
 
 #include <QAction>
@@ -32,19 +33,7 @@ const TShortcut Shortcuts[] = {
     {"M", {"cmdModeMark"}},
     {"Z", {"cmdModeZoom"}},
     {"P", {"cmdModePan"}},
-    // Selection and clipboard
-    {"Ctrl+X", {"cmdClipbrdCut"}},
-    {"Ctrl+C", {"cmdClipbrdCopy"}},
-    {"Ctrl+V", {"cmdClipbrdPaste"}},
-    {"Ctrl+A", {"cmdSelectAll"}},
-    {"Del", {"cmdSelClear", "cmdSelectionClear1"}},
-    {"Shift+Del", {"cmdSelOutsideClear", "cmdSelOutsideClear1"}},
-    {"Ins", {"cmdSelFill", "cmdSelectionFill1"}},
-    {"I", {"cmdSelInvert"}},
-    {"X", {"cmdSelMirrorH", "cmdSelMirrorH1"}},
-    {"Y", {"cmdSelMirrorV", "cmdSelMirrorV1"}},
-    {"Tab", {"cmdSelRotate90"}},
-    {"Shift+Tab", {"cmdSelRotate270"}},
+    // Moving the pattern; the selection's keys are in its table
     {"Shift+Ctrl+0", {"cmdMoveTo00"}},
     // View
     {"F5", {"cmdRedraw"}},
@@ -154,15 +143,22 @@ uint16_t PageKeyCode(int Key) {
 }
 } // namespace
 
-std::span<const TShortcut> ShortcutTable() {
-    return Shortcuts;
+std::vector<TShortcut> ShortcutTable() {
+    std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
+    for (const TCommandItem& C : SelectionCommands()) {
+        if (!*C.Keys) continue;
+        Table.push_back({C.Keys, {C.Name}});
+        if (C.CopyTakesKeys) Table.back().Items.push_back(C.PopupCopy);
+    }
+    return Table;
 }
 
 void TfrmMain::AssignShortcuts() {
-    for (const TShortcut& S : Shortcuts) {
+    for (const TShortcut& S : ShortcutTable()) {
         const QList<QKeySequence> Keys = QKeySequence::listFromString(S.Keys);
         for (const char* Name : S.Items) {
             QAction* Item = findChild<QAction*>(Name);
+            if (!Item) NamedMenu(Name);
             if (Item && Item->isVisible()) {
                 Item->setShortcuts(Keys);
                 continue;
@@ -176,7 +172,7 @@ void TfrmMain::AssignShortcuts() {
         }
     }
     for (const TKeyCaption& C : KeyCaptions) {
-        QAction* Item = findChild<QAction*>(C.Item);
+        QAction* Item = NamedItem(C.Item);
         Item->setText(Item->text() + C.Suffix);
     }
     qApp->installEventFilter(new TKeyPreview(this));

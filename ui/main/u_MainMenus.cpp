@@ -1,6 +1,7 @@
 // The main menu. Items whose commands are not built yet stay disabled.
 #include "u_Main.h"
 
+#include "u_MainCommands.h"
 #include "u_MainMenuTables.h"
 
 #include <QAction>
@@ -37,22 +38,7 @@ void TfrmMain::CreateMenus() {
     MenuItem(M, "cmdModeEdit", "&Editing mode");
     MenuItem(M, "cmdModeMark", "&Marking mode");
     M->addSeparator();
-    MenuItem(M, "cmdClipbrdCut", "Cu&t");
-    MenuItem(M, "cmdClipbrdCopy", "&Copy");
-    MenuItem(M, "cmdClipbrdPaste", "&Paste");
-    M->addSeparator();
-    MenuItem(M, "cmdSelectAll", "Select &all");
-    M->addSeparator();
-    MenuItem(M, "cmdSelClear", "&Clear selection");
-    MenuItem(M, "cmdSelOutsideClear", "Clear outside selection");
-    MenuItem(M, "cmdSelFill", "&Fill selection");
-    MenuItem(M, "cmdSelRect", "&Rectangle around selection");
-    MenuItem(M, "cmdSelInvert", "&Invert selection");
-    M->addSeparator();
-    MenuItem(M, "cmdSelMirrorH", "Mirror &horizontally");
-    MenuItem(M, "cmdSelMirrorV", "Mirror &vertically");
-    MenuItem(M, "cmdSelRotate90", "Rotate 90°");
-    MenuItem(M, "cmdSelRotate270", "Rotate 270° (-90°)");
+    CommandItems(M, SelectionCommands(), false);
     M->addSeparator();
     MenuItem(M, "cmdMoveDlg", "M&ove...");
     QMenu* Sub = SubMenu(M, "mnuMovePattern", "Move pattern");

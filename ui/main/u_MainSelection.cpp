@@ -1,55 +1,56 @@
-// The commands on the selection and the clipboard, and the service that enables
-// them while a selection is active.
+// The commands on the selection and the clipboard, their table, and the service that
+// enables them while a selection is active.
 #include "u_Main.h"
 
 #include "u_Board.h"
 #include "u_InOut.h"
+#include "u_MainCommands.h"
 #include "u_Selection.h"
 
 #include <QAction>
 
 namespace {
-// The commands whose items act on the selection; Paste and Select all work without one.
-struct TSelCommand {
-    std::initializer_list<const char*> Items; // the menu item and its popup copy
-    void (TfrmMain::*Handler)();
-};
-const TSelCommand SelCommands[] = {
-    {{"cmdSelClear", "cmdSelectionClear1"}, &TfrmMain::cmdSelClearClick},
-    {{"cmdSelOutsideClear", "cmdSelOutsideClear1"}, &TfrmMain::cmdSelOutsideClearClick},
-    {{"cmdSelFill", "cmdSelectionFill1"}, &TfrmMain::cmdSelFillClick},
-    {{"cmdSelRect"}, &TfrmMain::cmdSelRectClick},
-    {{"cmdSelInvert"}, &TfrmMain::cmdSelInvertClick},
-    {{"cmdSelMirrorH", "cmdSelMirrorH1"}, &TfrmMain::cmdSelMirrorHClick},
-    {{"cmdSelMirrorV", "cmdSelMirrorV1"}, &TfrmMain::cmdSelMirrorVClick},
-    {{"cmdSelRotate90", "cmdSelRotate901"}, &TfrmMain::cmdSelRotate90Click},
-    {{"cmdSelRotate270", "cmdSelRotate2701"}, &TfrmMain::cmdSelRotate270Click},
-    {{"cmdClipbrdCopy"}, &TfrmMain::cmdClipbrdCopyClick},
-    {{"cmdClipbrdCut"}, &TfrmMain::cmdClipbrdCutClick},
+constexpr TEnableGroup Always = TEnableGroup::Always, WithSelection = TEnableGroup::WithSelection;
+// Paste and Select all work without a selection. The rotations' popup copies leave Tab to the
+// popup menu.
+constexpr TCommandItem Commands[] = {
+    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section
+    {"cmdClipbrdCut", "Cu&t", "Ctrl+X", nullptr, false, WithSelection, &TfrmMain::cmdClipbrdCutClick, 0},
+    {"cmdClipbrdCopy", "&Copy", "Ctrl+C", nullptr, false, WithSelection, &TfrmMain::cmdClipbrdCopyClick, 0},
+    {"cmdClipbrdPaste", "&Paste", "Ctrl+V", nullptr, false, Always, &TfrmMain::cmdClipbrdPasteClick, 0},
+    {"cmdSelectAll", "Select &all", "Ctrl+A", nullptr, false, Always, &TfrmMain::cmdSelectAllClick, 1},
+    {"cmdSelClear", "&Clear selection", "Del", "cmdSelectionClear1", true, WithSelection,
+     &TfrmMain::cmdSelClearClick, 2},
+    {"cmdSelOutsideClear", "Clear outside selection", "Shift+Del", "cmdSelOutsideClear1", true, WithSelection,
+     &TfrmMain::cmdSelOutsideClearClick, 2},
+    {"cmdSelFill", "&Fill selection", "Ins", "cmdSelectionFill1", true, WithSelection,
+     &TfrmMain::cmdSelFillClick, 2},
+    {"cmdSelRect", "&Rectangle around selection", "", nullptr, false, WithSelection,
+     &TfrmMain::cmdSelRectClick, 2},
+    {"cmdSelInvert", "&Invert selection", "I", nullptr, false, WithSelection, &TfrmMain::cmdSelInvertClick,
+     2},
+    {"cmdSelMirrorH", "Mirror &horizontally", "X", "cmdSelMirrorH1", true, WithSelection,
+     &TfrmMain::cmdSelMirrorHClick, 3},
+    {"cmdSelMirrorV", "Mirror &vertically", "Y", "cmdSelMirrorV1", true, WithSelection,
+     &TfrmMain::cmdSelMirrorVClick, 3},
+    {"cmdSelRotate90", "Rotate 90°", "Tab", "cmdSelRotate901", false, WithSelection,
+     &TfrmMain::cmdSelRotate90Click, 3},
+    {"cmdSelRotate270", "Rotate 270° (-90°)", "Shift+Tab", "cmdSelRotate2701", false, WithSelection,
+     &TfrmMain::cmdSelRotate270Click, 3},
 };
 } // namespace
 
-void TfrmMain::CreateSelectionCommands() {
-    for (const TSelCommand& C : SelCommands)
-        for (const char* Name : C.Items)
-            Command(Name, [this, Handler = C.Handler] { (this->*Handler)(); });
-    Command("cmdClipbrdPaste", [this] { cmdClipbrdPasteClick(); });
-    Command("cmdSelectAll", [this] { cmdSelectAllClick(); });
-    UpdateSelectionCommands();
+std::span<const TCommandItem> SelectionCommands() {
+    return Commands;
 }
 
 void TfrmMain::UpdateSelectionCommands() {
     // Until the engine objects exist there is no selection.
-    EnableCommands({"cmdClipbrdCut",       "cmdClipbrdCopy",    "cmdSelClear",
-                    "cmdSelOutsideClear",  "cmdSelFill",        "cmdSelRect",
-                    "cmdSelInvert",        "cmdSelMirrorH",     "cmdSelMirrorV",
-                    "cmdSelRotate90",      "cmdSelRotate270",   "cmdSelectionClear1",
-                    "cmdSelOutsideClear1", "cmdSelectionFill1", "cmdSelMirrorH1",
-                    "cmdSelMirrorV1",      "cmdSelRotate901",   "cmdSelRotate2701",
-                    "btnSelectionClear",   "btnSelectionFill",  "btnSelectionRectangle",
-                    "btnSelectionInvert",  "btnSelMirrorH",     "btnSelMirrorV",
-                    "btnSelRotate90",      "btnSelRotate270"},
-                   Selection && Selection->Active);
+    const bool Active = Selection && Selection->Active;
+    for (const TCommandItem& C : Commands)
+        if (C.Enable == WithSelection)
+            for (const char* Name : {C.Name, C.PopupCopy})
+                if (Name) NamedItem(Name)->setEnabled(Active);
 }
 
 // The floating cells were lifted out of the lattice: discarding them deletes them.

@@ -103,7 +103,7 @@ void TfrmMain::ShowGameInfo() {
 
 void TfrmMain::EnableCommands(std::initializer_list<const char*> Names, bool Enabled) {
     for (const char* Name : Names)
-        if (QAction* Item = findChild<QAction*>(Name)) Item->setEnabled(Enabled);
+        NamedItem(Name)->setEnabled(Enabled);
 }
 
 void TfrmMain::UpdateUndoCommands() {

@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "u_InOut.h"
+#include "u_MainCommands.h"
 
 #include <QAction>
 
@@ -12,16 +13,17 @@
 namespace {
 using TCells = std::set<std::pair<int32_t, int32_t>>;
 
-// The controls that a selection enables, and the two that work without one.
-const char* const SelectionControls[] = {"cmdClipbrdCut",       "cmdClipbrdCopy",    "cmdSelClear",
-                                         "cmdSelOutsideClear",  "cmdSelFill",        "cmdSelRect",
-                                         "cmdSelInvert",        "cmdSelMirrorH",     "cmdSelMirrorV",
-                                         "cmdSelRotate90",      "cmdSelRotate270",   "cmdSelectionClear1",
-                                         "cmdSelOutsideClear1", "cmdSelectionFill1", "cmdSelMirrorH1",
-                                         "cmdSelMirrorV1",      "cmdSelRotate901",   "cmdSelRotate2701",
-                                         "btnSelectionClear",   "btnSelectionFill",  "btnSelectionRectangle",
-                                         "btnSelectionInvert",  "btnSelMirrorH",     "btnSelMirrorV",
-                                         "btnSelRotate90",      "btnSelRotate270"};
+// The items that a selection enables, their popup copies, and the buttons that run them.
+std::vector<const char*> SelectionControls() {
+    std::vector<const char*> Names = {"btnSelectionClear",  "btnSelectionFill", "btnSelectionRectangle",
+                                      "btnSelectionInvert", "btnSelMirrorH",    "btnSelMirrorV",
+                                      "btnSelRotate90",     "btnSelRotate270"};
+    for (const TCommandItem& C : SelectionCommands())
+        if (C.Enable == TEnableGroup::WithSelection)
+            for (const char* Name : {C.Name, C.PopupCopy})
+                if (Name) Names.push_back(Name);
+    return Names;
+}
 } // namespace
 
 class SelectionTest : public BoardTest {
@@ -51,9 +53,10 @@ class SelectionTest : public BoardTest {
     }
     bool Enabled() const {
         int On = 0;
-        for (const char* Name : SelectionControls)
+        const std::vector<const char*> Controls = SelectionControls();
+        for (const char* Name : Controls)
             On += Find<QAction>(Name)->isEnabled();
-        EXPECT_TRUE(On == 0 || On == static_cast<int>(std::size(SelectionControls))) << On;
+        EXPECT_TRUE(On == 0 || On == static_cast<int>(Controls.size())) << On;
         return On > 0;
     }
 };

@@ -1,0 +1,27 @@
+// A command group of the main window as one table: each command's menu item, caption and
+// keys, its copy in the board's popup menu, when it is enabled, and its handler. The menus,
+// the popup, the shortcuts, the enabling and the tests read the group's table; a toolbar
+// button runs its menu item and is enabled like it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class TfrmMain;
+
+// When a command may be used.
+enum class TEnableGroup : uint8_t { Always, WithSelection };
+
+struct TCommandItem {
+    const char* Name;
+    const char* Caption;
+    const char* Keys;      // several sequences are parted by "; "; empty for none
+    const char* PopupCopy; // the item's copy in the board's popup menu; nullptr for none
+    bool CopyTakesKeys;    // the copy repeats the item's keys
+    TEnableGroup Enable;
+    void (TfrmMain::*Handler)();
+    uint8_t Section; // the menus part sections with a separator
+};
+
+// The commands on the selection and the clipboard (u_MainSelection.cpp).
+std::span<const TCommandItem> SelectionCommands();
