@@ -128,8 +128,10 @@ public:
 
     // --- Generation step (u_BoardStep.cpp) ---
     void Step(bool Draw);
-    void ComputeNextGeneration();
     bool BlockIsActive(int32_t BI, int32_t BJ) const;
+    // The next generation's change lists, not applied, and a block with its ring of neighbours
+    // copied into WorkWindow: these two serve only the tests' reference step, cell by cell.
+    void ComputeNextGeneration();
     void LoadWindow(int32_t BI, int32_t BJ);
     void UpdateMaxPopulation();
 
@@ -183,7 +185,8 @@ extern std::array<TColor, 9> CellColors; // [state]; index 0 unused
 extern TRect CellBox;  // the live cells; may be larger after deaths
 extern TRect BlockBox; // block columns and rows that received a live cell
 
-// The generation step's working storage.
+// The generation step's working storage. WorkWindow serves only the tests' reference step
+// (TBoard::LoadWindow).
 extern uint8_t WorkWindow[12][12]; // [x][y]: the block at 1..10 with its ring at 0 and 11
 extern std::array<std::vector<TCellRec>, 9> ChangeLists; // by new state; entries from index 0
 extern std::array<int32_t, 9> ChangeCounts;

@@ -218,10 +218,6 @@ void CodesToEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, i
         PlainEntries(Codes, N, S, X0, Y0, Out, Cells);
 }
 
-bool Wide() {
-    return UseWide;
-}
-
 void SetWide(bool On) {
     UseWide = On && Supported();
 }

@@ -34,7 +34,6 @@ void CodesToEntries(const uint16_t* Codes, size_t N, TCellState S, int32_t X0, i
                     uint16_t* Cells);
 
 // Whether the wide instructions are used; tests switch them off to check the plain code.
-bool Wide();
 void SetWide(bool On);
 
 } // namespace StepRecord

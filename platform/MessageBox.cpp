@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "Installable.h"
+
 #include <cstdio>
 
 namespace {
@@ -19,12 +21,12 @@ public:
 };
 
 TConsoleMessageBoxes DefaultBoxes;
-TMessageBoxes* CurrentBoxes = &DefaultBoxes;
+TInstallable<TMessageBoxes*> CurrentBoxes{&DefaultBoxes};
 } // namespace
 
 TMsgResult ShowMessageBox(const std::string& Text, const std::string& Caption, TMsgIcon Icon,
                           TMsgButtons Buttons) {
-    return CurrentBoxes->Show(Text, Caption, Icon, Buttons);
+    return CurrentBoxes.Get()->Show(Text, Caption, Icon, Buttons);
 }
 
-void SetMessageBoxes(TMessageBoxes* Boxes) { CurrentBoxes = Boxes ? Boxes : &DefaultBoxes; }
+void SetMessageBoxes(TMessageBoxes* Boxes) { CurrentBoxes.Install(Boxes); }
