@@ -10,9 +10,13 @@ THeadlessServices DefaultServices;
 TInstallable<TMainServices*> CurrentServices{&DefaultServices};
 } // namespace
 
-TMainServices& MainForm() { return *CurrentServices.Get(); }
+TMainServices& MainForm() {
+    return *CurrentServices.Get();
+}
 
-void SetMainForm(TMainServices* Services) { CurrentServices.Install(Services); }
+void SetMainForm(TMainServices* Services) {
+    CurrentServices.Install(Services);
+}
 
 void THeadlessServices::AddRecentFile(const std::string& Name) {
     RecentFiles.erase(std::remove(RecentFiles.begin(), RecentFiles.end(), Name), RecentFiles.end());

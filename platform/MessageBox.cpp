@@ -8,14 +8,17 @@ namespace {
 // Without a window a box cannot be answered: report it on stderr and take the
 // answer that changes nothing (No for a question, Ok for a notice).
 class TConsoleMessageBoxes : public TMessageBoxes {
-public:
+  public:
     TMsgResult Show(const std::string& Text, const std::string& Caption, TMsgIcon,
                     TMsgButtons Buttons) override {
         std::fprintf(stderr, "%s: %s\n", Caption.c_str(), Text.c_str());
         switch (Buttons) {
-        case TMsgButtons::Ok: return TMsgResult::Ok;
-        case TMsgButtons::OkCancel: return TMsgResult::Cancel;
-        default: return TMsgResult::No;
+        case TMsgButtons::Ok:
+            return TMsgResult::Ok;
+        case TMsgButtons::OkCancel:
+            return TMsgResult::Cancel;
+        default:
+            return TMsgResult::No;
         }
     }
 };
@@ -29,4 +32,6 @@ TMsgResult ShowMessageBox(const std::string& Text, const std::string& Caption, T
     return CurrentBoxes.Get()->Show(Text, Caption, Icon, Buttons);
 }
 
-void SetMessageBoxes(TMessageBoxes* Boxes) { CurrentBoxes.Install(Boxes); }
+void SetMessageBoxes(TMessageBoxes* Boxes) {
+    CurrentBoxes.Install(Boxes);
+}

@@ -21,14 +21,26 @@ TInstallable<std::function<void(int32_t)>> CurrentWaiter{[](int32_t) { ProcessMe
 TInstallable<std::function<int32_t()>> CurrentClock{SystemTimeOfDayMs};
 } // namespace
 
-void ProcessMessages() { CurrentProcessor.Get()(); }
+void ProcessMessages() {
+    CurrentProcessor.Get()();
+}
 
-void SetMessageProcessor(std::function<void()> Processor) { CurrentProcessor.Install(std::move(Processor)); }
+void SetMessageProcessor(std::function<void()> Processor) {
+    CurrentProcessor.Install(std::move(Processor));
+}
 
-void WaitForMessages(int32_t Ms) { CurrentWaiter.Get()(Ms); }
+void WaitForMessages(int32_t Ms) {
+    CurrentWaiter.Get()(Ms);
+}
 
-void SetMessageWaiter(std::function<void(int32_t)> Waiter) { CurrentWaiter.Install(std::move(Waiter)); }
+void SetMessageWaiter(std::function<void(int32_t)> Waiter) {
+    CurrentWaiter.Install(std::move(Waiter));
+}
 
-int32_t TimeOfDayMs() { return CurrentClock.Get()(); }
+int32_t TimeOfDayMs() {
+    return CurrentClock.Get()();
+}
 
-void SetClock(std::function<int32_t()> Clock) { CurrentClock.Install(std::move(Clock)); }
+void SetClock(std::function<int32_t()> Clock) {
+    CurrentClock.Install(std::move(Clock));
+}
