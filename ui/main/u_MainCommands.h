@@ -20,8 +20,11 @@ struct TCommandItem {
     bool CopyTakesKeys;    // the copy repeats the item's keys
     TEnableGroup Enable;
     void (TfrmMain::*Handler)();
-    uint8_t Section; // the menus part sections with a separator
+    uint8_t Section;                   // the menus part sections with a separator
+    const char* CopyCaption = nullptr; // the copy's caption where it has one of its own
 };
 
 // The commands on the selection and the clipboard (u_MainSelection.cpp).
 std::span<const TCommandItem> SelectionCommands();
+// Run once, run continuously and run n cycles (u_MainRun.cpp).
+std::span<const TCommandItem> RunCommands();

@@ -39,10 +39,7 @@ const TShortcut Shortcuts[] = {
     {"F5", {"cmdRedraw"}},
     {"Ctrl+G", {"cmdShowGrid"}},
     {"Ctrl+M", {"cmdViewFileMgr"}},
-    // Running and the speeds
-    {"Space", {"cmdRunOnce", "cmdRunOnce1"}},
-    {"Return; Enter", {"cmdRun", "cmdRun1"}},
-    {"N", {"cmdRunNCycles", "cmdRunNCycles1"}},
+    // The speeds; the run commands' keys are in their table
     {"Ctrl+0", {"cmdSp0000"}},
     {"Ctrl+1", {"cmdSp0002"}},
     {"Ctrl+2", {"cmdSp0010"}},
@@ -145,11 +142,12 @@ uint16_t PageKeyCode(int Key) {
 
 std::vector<TShortcut> ShortcutTable() {
     std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
-    for (const TCommandItem& C : SelectionCommands()) {
-        if (!*C.Keys) continue;
-        Table.push_back({C.Keys, {C.Name}});
-        if (C.CopyTakesKeys) Table.back().Items.push_back(C.PopupCopy);
-    }
+    for (const std::span<const TCommandItem> Group : {SelectionCommands(), RunCommands()})
+        for (const TCommandItem& C : Group) {
+            if (!*C.Keys) continue;
+            Table.push_back({C.Keys, {C.Name}});
+            if (C.CopyTakesKeys) Table.back().Items.push_back(C.PopupCopy);
+        }
     return Table;
 }
 

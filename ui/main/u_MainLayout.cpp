@@ -96,7 +96,8 @@ void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bo
         const char* Name = PopupCopies ? C.PopupCopy : C.Name;
         if (!Name) continue;
         if (Previous && Previous->Section != C.Section) Menu->addSeparator();
-        MenuItem(Menu, Name, C.Caption, [this, Handler = C.Handler] { (this->*Handler)(); });
+        const char* Caption = PopupCopies && C.CopyCaption ? C.CopyCaption : C.Caption;
+        MenuItem(Menu, Name, Caption, [this, Handler = C.Handler] { (this->*Handler)(); });
         Previous = &C;
     }
 }
@@ -173,9 +174,8 @@ void TfrmMain::CreatePopups() {
 void TfrmMain::CreateBoardPopup() {
     popBoardPopup = PopupMenu("popBoardPopup");
     QMenu* P = popBoardPopup;
-    MenuItem(P, "cmdRunOnce1", "One &cycle only");
-    cmdRun1 = MenuItem(P, "cmdRun1", "&Run continuously");
-    MenuItem(P, "cmdRunNCycles1", "Run &n cycles");
+    CommandItems(P, RunCommands(), true);
+    cmdRun1 = NamedItem("cmdRun1");
     P->addSeparator();
     MenuItem(P, "cmdUndo1", "&Undo last action", [this] { cmdUndoClick(); });
     MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });

@@ -84,9 +84,8 @@ void TfrmMain::CreateMenus() {
     cmdShowGrid->setChecked(true);
 
     M = TopMenu("mnuLife", "&Life");
-    MenuItem(M, "cmdRunOnce", "Run one &cycle");
-    cmdRun = MenuItem(M, "cmdRun", "&Run continuously");
-    MenuItem(M, "cmdRunNCycles", "Run &n cycles");
+    CommandItems(M, RunCommands(), false);
+    cmdRun = NamedItem("cmdRun");
     M->addSeparator();
     MenuItem(M, "cmdUndo", "&Undo last action", [this] { cmdUndoClick(); });
     MenuItem(M, "cmdRedo", "Redo", [this] { cmdRedoClick(); });

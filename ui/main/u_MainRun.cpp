@@ -10,6 +10,7 @@
 #include "u_Icons.h"
 #include "u_InputQuery.h"
 #include "u_Life.h"
+#include "u_MainCommands.h"
 #include "u_MainGlobals.h"
 #include "u_MainMenuTables.h"
 #include "u_Selection.h"
@@ -32,7 +33,20 @@ namespace {
 constexpr int32_t SpeedLadder[] = {0, 1, 2, 5, 10, 20, 50, 75, 100, 200, 300, 500, 750, 1000, 2000, 5000};
 static_assert(std::size(SpeedLadder) == std::size(SpeedItems));
 constexpr int32_t SlowestInterval = 5000;
+
+constexpr TEnableGroup Always = TEnableGroup::Always;
+constexpr TCommandItem Commands[] = {
+    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section, copy's caption
+    {"cmdRunOnce", "Run one &cycle", "Space", "cmdRunOnce1", true, Always, &TfrmMain::cmdRunOnceClick, 0,
+     "One &cycle only"},
+    {"cmdRun", "&Run continuously", "Return; Enter", "cmdRun1", true, Always, &TfrmMain::cmdRunClick, 0},
+    {"cmdRunNCycles", "Run &n cycles", "N", "cmdRunNCycles1", true, Always, &TfrmMain::cmdRunNCyclesClick, 0},
+};
 } // namespace
+
+std::span<const TCommandItem> RunCommands() {
+    return Commands;
+}
 
 void TfrmMain::CreateRunCommands() {
     // Messages are processed by Qt, and a pass with time to spare sleeps until the next
@@ -52,12 +66,6 @@ void TfrmMain::CreateRunCommands() {
     });
     SetClock([] { return QTime::currentTime().msecsSinceStartOfDay(); });
 
-    for (const char* Name : {"cmdRun", "cmdRun1"})
-        Command(Name, [this] { cmdRunClick(); });
-    for (const char* Name : {"cmdRunOnce", "cmdRunOnce1"})
-        Command(Name, [this] { cmdRunOnceClick(); });
-    for (const char* Name : {"cmdRunNCycles", "cmdRunNCycles1"})
-        Command(Name, [this] { cmdRunNCyclesClick(); });
     Command("cmdRunFaster", [this] { cmdRunFasterClick(); });
     Command("cmdRunSlower", [this] { cmdRunSlowerClick(); });
     EnableCommands({"btnRun", "btnOneCycle", "btnRunFaster", "btnRunSlower"}, true);
