@@ -19,12 +19,15 @@ struct TCommandItem {
     const char* PopupCopy; // the item's copy in the board's popup menu; nullptr for none
     bool CopyTakesKeys;    // the copy repeats the item's keys
     TEnableGroup Enable;
-    void (TfrmMain::*Handler)();
+    void (TfrmMain::*Handler)();       // none: the item stays disabled
     uint8_t Section;                   // the menus part sections with a separator
     const char* CopyCaption = nullptr; // the copy's caption where it has one of its own
+    bool Hidden = false;               // not shown, though its keys work
 };
 
 // The commands on the selection and the clipboard (u_MainSelection.cpp).
 std::span<const TCommandItem> SelectionCommands();
+// New, random fill, open, insert, save and the description (u_MainFile.cpp).
+std::span<const TCommandItem> FileCommands();
 // Run once, run continuously and run n cycles (u_MainRun.cpp).
 std::span<const TCommandItem> RunCommands();

@@ -9,6 +9,7 @@
 #include "u_FileDialogs.h"
 #include "u_FilePanel.h"
 #include "u_InOut.h"
+#include "u_MainCommands.h"
 #include "u_MainGlobals.h"
 #include "u_Selection.h"
 #include "u_Undo.h"
@@ -24,6 +25,29 @@
 #include <filesystem>
 
 namespace {
+constexpr TEnableGroup Always = TEnableGroup::Always;
+// Inserting from the library is not offered: the item is hidden and has no command.
+constexpr TCommandItem Commands[] = {
+    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section, copy's
+    // caption, hidden
+    {"cmdNew", "&New empty", "Ctrl+N", nullptr, false, Always, &TfrmMain::cmdNewClick, 0},
+    {"cmdRandom", "&Random fill", "Ctrl+R", nullptr, false, Always, &TfrmMain::cmdRandomClick, 0},
+    {"cmdFileOpen", "&Open pattern...", "Ctrl+O", nullptr, false, Always, &TfrmMain::cmdFileOpenClick, 1},
+    {"cmdFileOpenNext", "Open next &pattern  (>)", "", nullptr, false, Always,
+     &TfrmMain::cmdFileOpenNextClick, 1},
+    {"cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", nullptr, false, Always,
+     &TfrmMain::cmdFileOpenPrevClick, 1},
+    {"cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", nullptr, false, Always,
+     &TfrmMain::cmdClipboardOpenClick, 1},
+    {"cmdFileInsert", "&Insert from file...", "Ctrl+I", nullptr, false, Always, &TfrmMain::cmdFileInsertClick,
+     1},
+    {"cmdLibraryInsert", "Insert from &library", "Ctrl+L", nullptr, false, Always, nullptr, 1, nullptr, true},
+    {"cmdSave", "&Save", "Ctrl+S", nullptr, false, Always, &TfrmMain::cmdSaveClick, 2},
+    {"cmdSaveAs", "Save &as...", "Shift+Ctrl+S", nullptr, false, Always, &TfrmMain::cmdSaveAsClick, 2},
+    {"cmdPatternDescription", "Pattern &description", "Ctrl+D", "cmdPatternDescription1", true, Always,
+     &TfrmMain::cmdPatternDescriptionClick, 3},
+};
+
 constexpr char SaveFilter[] =
     "Optimal format (RLE/Life1.05/TVX)|*.lif;*.tvx|RLE format|*.lif|LIFE105 format|*.lif|"
     "TVX format|*.tvx|LIFE106 format|*.lif";
@@ -69,6 +93,10 @@ QString RecentCaption(size_t Index, const std::string& Name) {
     return (Index < 9 ? QString("&%1 ") : QString("%1 ")).arg(Index + 1) + Shown;
 }
 } // namespace
+
+std::span<const TCommandItem> FileCommands() {
+    return Commands;
+}
 
 void TfrmMain::CreateFileCommands() {
     dlgSave = new QFileDialog(this);

@@ -15,31 +15,22 @@
 #include <QShortcut>
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
-// open, so the two never compete.
+// open, so the two never compete. The file, selection and run commands have their keys
+// in their groups' tables.
 namespace {
 const TShortcut Shortcuts[] = {
-    // File
-    {"Ctrl+N", {"cmdNew"}},
-    {"Ctrl+R", {"cmdRandom"}},
-    {"Ctrl+O", {"cmdFileOpen"}},
-    {"Ctrl+I", {"cmdFileInsert"}},
-    {"Shift+Ctrl+V", {"cmdClipboardOpen"}},
-    {"Ctrl+L", {"cmdLibraryInsert"}},
-    {"Ctrl+S", {"cmdSave"}},
-    {"Shift+Ctrl+S", {"cmdSaveAs"}},
-    {"Ctrl+D", {"cmdPatternDescription", "cmdPatternDescription1"}},
     // Mouse modes
     {"E", {"cmdModeEdit"}},
     {"M", {"cmdModeMark"}},
     {"Z", {"cmdModeZoom"}},
     {"P", {"cmdModePan"}},
-    // Moving the pattern; the selection's keys are in its table
+    // Moving the pattern
     {"Shift+Ctrl+0", {"cmdMoveTo00"}},
     // View
     {"F5", {"cmdRedraw"}},
     {"Ctrl+G", {"cmdShowGrid"}},
     {"Ctrl+M", {"cmdViewFileMgr"}},
-    // The speeds; the run commands' keys are in their table
+    // The speeds
     {"Ctrl+0", {"cmdSp0000"}},
     {"Ctrl+1", {"cmdSp0002"}},
     {"Ctrl+2", {"cmdSp0010"}},
@@ -142,7 +133,7 @@ uint16_t PageKeyCode(int Key) {
 
 std::vector<TShortcut> ShortcutTable() {
     std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
-    for (const std::span<const TCommandItem> Group : {SelectionCommands(), RunCommands()})
+    for (const std::span<const TCommandItem> Group : {FileCommands(), SelectionCommands(), RunCommands()})
         for (const TCommandItem& C : Group) {
             if (!*C.Keys) continue;
             Table.push_back({C.Keys, {C.Name}});

@@ -97,7 +97,9 @@ void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bo
         if (!Name) continue;
         if (Previous && Previous->Section != C.Section) Menu->addSeparator();
         const char* Caption = PopupCopies && C.CopyCaption ? C.CopyCaption : C.Caption;
-        MenuItem(Menu, Name, Caption, [this, Handler = C.Handler] { (this->*Handler)(); });
+        std::function<void()> Run;
+        if (C.Handler) Run = [this, Handler = C.Handler] { (this->*Handler)(); };
+        MenuItem(Menu, Name, Caption, std::move(Run))->setVisible(!C.Hidden);
         Previous = &C;
     }
 }
@@ -183,7 +185,7 @@ void TfrmMain::CreateBoardPopup() {
     P->addSeparator();
     MenuItem(P, "Bestfit1", "Best &fit");
     P->addSeparator();
-    MenuItem(P, "cmdPatternDescription1", "Pattern &description", [this] { cmdPatternDescriptionClick(); });
+    CommandItems(P, FileCommands(), true);
     MenuItem(P, "cmdSettings1", "Program &settings...", [this] { cmdSettingsClick(); });
     P->addSeparator();
     CommandItems(SubMenu(P, "Selection1", "Selection"), SelectionCommands(), true);

@@ -17,20 +17,7 @@ void TfrmMain::CreateMenus() {
     };
 
     QMenu* M = TopMenu("mnuFile", "&File");
-    MenuItem(M, "cmdNew", "&New empty", [this] { cmdNewClick(); });
-    MenuItem(M, "cmdRandom", "&Random fill", [this] { cmdRandomClick(); });
-    M->addSeparator();
-    MenuItem(M, "cmdFileOpen", "&Open pattern...", [this] { cmdFileOpenClick(); });
-    MenuItem(M, "cmdFileOpenNext", "Open next &pattern  (>)", [this] { cmdFileOpenNextClick(); });
-    MenuItem(M, "cmdFileOpenPrev", "Open previous pa&ttern  (<)", [this] { cmdFileOpenPrevClick(); });
-    MenuItem(M, "cmdClipboardOpen", "Open from clipboard", [this] { cmdClipboardOpenClick(); });
-    MenuItem(M, "cmdFileInsert", "&Insert from file...", [this] { cmdFileInsertClick(); });
-    MenuItem(M, "cmdLibraryInsert", "Insert from &library")->setVisible(false);
-    M->addSeparator();
-    MenuItem(M, "cmdSave", "&Save", [this] { cmdSaveClick(); });
-    MenuItem(M, "cmdSaveAs", "Save &as...", [this] { cmdSaveAsClick(); });
-    M->addSeparator();
-    MenuItem(M, "cmdPatternDescription", "Pattern &description", [this] { cmdPatternDescriptionClick(); });
+    CommandItems(M, FileCommands(), false);
     M->addSeparator()->setObjectName("sepFileExit"); // the recent files are listed before it
     MenuItem(M, "cmdExit", "E&xit", [this] { cmdExitClick(); });
 
