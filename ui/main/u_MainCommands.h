@@ -31,3 +31,6 @@ std::span<const TCommandItem> SelectionCommands();
 std::span<const TCommandItem> FileCommands();
 // Run once, run continuously and run n cycles (u_MainRun.cpp).
 std::span<const TCommandItem> RunCommands();
+// Zooming in and out and the best fit, and centring the view (u_MainView.cpp).
+std::span<const TCommandItem> ZoomCommands();
+std::span<const TCommandItem> CentreCommands();

@@ -15,8 +15,8 @@
 #include <QShortcut>
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
-// open, so the two never compete. The file, selection and run commands have their keys
-// in their groups' tables.
+// open, so the two never compete. The file, selection, run, zoom and centring commands
+// have their keys in their groups' tables.
 namespace {
 const TShortcut Shortcuts[] = {
     // Mouse modes
@@ -46,7 +46,7 @@ const TShortcut Shortcuts[] = {
     {"Ctrl+Y", {"cmdRedo"}},
     {"Shift+Ctrl+Z", {"cmdUndoToCycle", "cmdUndoToCycle1"}},
     {"Ctrl+U", {"cmdUndoAddManually", "cmdUndoAddManually1"}},
-    // Panning, centring and zooming
+    // Panning
     {"Left", {"cmdPanLeft1_10"}},
     {"Right", {"cmdPanRight1_10"}},
     {"Up", {"cmdPanUp1_10"}},
@@ -59,9 +59,6 @@ const TShortcut Shortcuts[] = {
     {"Ctrl+Right", {"cmdPanRight1_2"}},
     {"Ctrl+Up", {"cmdPanUp1_2"}},
     {"Ctrl+Down", {"cmdPanDown1_2"}},
-    {"O", {"cmdPanCenter00"}},
-    {"C", {"cmdPanCenterShape"}},
-    {"F", {"cmdZoomBestFit", "Bestfit1"}},
     // Settings, games, colours and shapes
     {"F12", {"cmdSettings", "cmdSettings1"}},
     {"Ctrl+Alt+G", {"cmdSettGeneral"}},
@@ -133,7 +130,8 @@ uint16_t PageKeyCode(int Key) {
 
 std::vector<TShortcut> ShortcutTable() {
     std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
-    for (const std::span<const TCommandItem> Group : {FileCommands(), SelectionCommands(), RunCommands()})
+    for (const std::span<const TCommandItem> Group :
+         {FileCommands(), SelectionCommands(), RunCommands(), ZoomCommands(), CentreCommands()})
         for (const TCommandItem& C : Group) {
             if (!*C.Keys) continue;
             Table.push_back({C.Keys, {C.Name}});

@@ -183,7 +183,7 @@ void TfrmMain::CreateBoardPopup() {
     MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
     MenuItem(P, "cmdUndoAddManually1", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
     P->addSeparator();
-    MenuItem(P, "Bestfit1", "Best &fit");
+    CommandItems(P, ZoomCommands(), true);
     P->addSeparator();
     CommandItems(P, FileCommands(), true);
     MenuItem(P, "cmdSettings1", "Program &settings...", [this] { cmdSettingsClick(); });

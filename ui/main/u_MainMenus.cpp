@@ -102,16 +102,12 @@ void TfrmMain::CreateMenus() {
                      ("Pan " + Way + " by " + Step.Amount).c_str());
     }
     M->addSeparator();
-    MenuItem(M, "cmdPanCenter00", "Center around (0,0)");
-    MenuItem(M, "cmdPanCenterShape", "Center pattern");
+    CommandItems(M, CentreCommands(), false);
 
     M = TopMenu("mnuZoom", "&Zoom");
     MenuItem(M, "cmdModeZoom", "&Zoom mode");
     M->addSeparator();
-    MenuItem(M, "cmdZoomIn", "Zoom &in");
-    MenuItem(M, "cmdZoomOut", "Zoom &out");
-    M->addSeparator();
-    MenuItem(M, "cmdZoomBestFit", "Best &fit");
+    CommandItems(M, ZoomCommands(), false);
 
     M = TopMenu("mnuSettings", "&Settings");
     MenuItem(M, "cmdSettings", "Program &settings...", [this] { cmdSettingsClick(); });

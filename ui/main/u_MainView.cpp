@@ -4,6 +4,7 @@
 
 #include "u_Board.h"
 #include "u_ButtonPopup.h"
+#include "u_MainCommands.h"
 #include "u_Move.h"
 
 #include <QAction>
@@ -32,6 +33,19 @@ struct TPanStep {
 };
 constexpr TPanStep PanSteps[] = {{"1_10", 10}, {"1", 1}, {"1_2", 2}};
 
+constexpr TEnableGroup Always = TEnableGroup::Always;
+constexpr TCommandItem Zoom[] = {
+    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section
+    {"cmdZoomIn", "Zoom &in", "", nullptr, false, Always, &TfrmMain::cmdZoomInClick, 0},
+    {"cmdZoomOut", "Zoom &out", "", nullptr, false, Always, &TfrmMain::cmdZoomOutClick, 0},
+    {"cmdZoomBestFit", "Best &fit", "F", "Bestfit1", true, Always, &TfrmMain::cmdZoomBestFitClick, 1},
+};
+constexpr TCommandItem Centre[] = {
+    {"cmdPanCenter00", "Center around (0,0)", "O", nullptr, false, Always, &TfrmMain::cmdPanCenter00Click, 0},
+    {"cmdPanCenterShape", "Center pattern", "C", nullptr, false, Always, &TfrmMain::cmdPanCenterShapeClick,
+     0},
+};
+
 struct TMoveItem {
     const char* Name;
     int32_t DX, DY;
@@ -40,11 +54,15 @@ constexpr TMoveItem MoveItems[] = {
     {"cmdMoveUp", 0, -1}, {"cmdMoveDown", 0, 1}, {"cmdMoveLeft", -1, 0}, {"cmdMoveRight", 1, 0}};
 } // namespace
 
+std::span<const TCommandItem> ZoomCommands() {
+    return Zoom;
+}
+
+std::span<const TCommandItem> CentreCommands() {
+    return Centre;
+}
+
 void TfrmMain::CreateViewCommands() {
-    Command("cmdZoomIn", [this] { cmdZoomInClick(); });
-    Command("cmdZoomOut", [this] { cmdZoomOutClick(); });
-    for (const char* Name : {"cmdZoomBestFit", "Bestfit1"})
-        Command(Name, [this] { cmdZoomBestFitClick(); });
     for (int32_t Size : CellSizeLadder)
         Command(QString("cmdCellSize%1").arg(Size, 2, 10, QChar('0')).toLatin1().constData(),
                 [this, Size] { cmdCellSizeClick(Size); });
@@ -55,8 +73,6 @@ void TfrmMain::CreateViewCommands() {
         for (const TPanWay& Way : PanWays)
             Command(("cmdPan" + std::string(Way.Name) + Step.Suffix).c_str(),
                     [this, Key = Way.Key, N = Step.Step] { cmdPanClick(Key, N); });
-    Command("cmdPanCenter00", [this] { cmdPanCenter00Click(); });
-    Command("cmdPanCenterShape", [this] { cmdPanCenterShapeClick(); });
     EnableCommands({"btnCellBigger", "btnCellSmaller", "btnZoomBestFit", "btnCmbCellShape"}, true);
 
     // Moving the pattern's cells is not offered: the move items keep their commands but stay disabled.
