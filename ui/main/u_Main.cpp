@@ -14,6 +14,7 @@
 #include "u_InOut.h"
 #include "u_Launcher.h"
 #include "u_Life.h"
+#include "u_MainCommands.h"
 #include "u_Selection.h"
 #include "u_Settings.h"
 #include "u_Sounds.h"
@@ -35,6 +36,32 @@
 #include <cstdlib>
 
 TfrmMain* frmMain = nullptr;
+
+namespace {
+constexpr TCommandItem Settings[] = {
+    {"cmdSettings", "Program &settings...", "F12", &TfrmMain::cmdSettingsClick, 0, "cmdSettings1", true},
+};
+// "Beta tests..." is not shown in the menu; F11 opens it.
+constexpr TCommandItem Help[] = {
+    {"cmdHelp", "&Help", "F1", &TfrmMain::cmdHelpClick, 0},
+    {"cmdTessraHomepage", "&Tessra Home Page", "", &TfrmMain::cmdTessraHomepageClick, 0},
+    {"cmdAbout", "&About...", "", &TfrmMain::cmdAboutClick, 1},
+    {.Name = "Test1",
+     .Caption = "Beta tests...",
+     .Keys = "F11",
+     .Handler = &TfrmMain::Test1Click,
+     .Section = 2,
+     .Hidden = true},
+};
+} // namespace
+
+std::span<const TCommandItem> SettingsCommands() {
+    return Settings;
+}
+
+std::span<const TCommandItem> HelpCommands() {
+    return Help;
+}
 
 TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName("frmMain");

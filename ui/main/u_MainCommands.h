@@ -12,17 +12,21 @@ class TfrmMain;
 // When a command may be used.
 enum class TEnableGroup : uint8_t { Always, WithSelection };
 
+// A table lists each item as {name, caption, keys, handler, section}, followed by its popup
+// copy, whether the copy takes the keys and when it is enabled where those are not the
+// defaults; the rarer members by name.
 struct TCommandItem {
     const char* Name;
     const char* Caption;
-    const char* Keys;      // several sequences are parted by "; "; empty for none
-    const char* PopupCopy; // the item's copy in the board's popup menu; nullptr for none
-    bool CopyTakesKeys;    // the copy repeats the item's keys
-    TEnableGroup Enable;
-    void (TfrmMain::*Handler)();       // none: the item stays disabled
-    uint8_t Section;                   // the menus part sections with a separator
+    const char* Keys;                // several sequences are parted by "; "; empty for none
+    void (TfrmMain::*Handler)();     // none: the item stays disabled
+    uint8_t Section;                 // the menus part sections with a separator
+    const char* PopupCopy = nullptr; // the item's copy in the board's popup menu
+    bool CopyTakesKeys = false;      // the copy repeats the item's keys
+    TEnableGroup Enable = TEnableGroup::Always;
     const char* CopyCaption = nullptr; // the copy's caption where it has one of its own
-    bool Hidden = false;               // not shown, though its keys work
+    bool Hidden = false;               // not shown, though its keys work; a section that
+                                       // begins with a hidden item hides its separator too
 };
 
 // The commands on the selection and the clipboard (u_MainSelection.cpp).
@@ -31,6 +35,9 @@ std::span<const TCommandItem> SelectionCommands();
 std::span<const TCommandItem> FileCommands();
 // Run once, run continuously and run n cycles (u_MainRun.cpp).
 std::span<const TCommandItem> RunCommands();
+// The settings dialog, and the Help menu (u_Main.cpp).
+std::span<const TCommandItem> SettingsCommands();
+std::span<const TCommandItem> HelpCommands();
 // Zooming in and out and the best fit, and centring the view (u_MainView.cpp).
 std::span<const TCommandItem> ZoomCommands();
 std::span<const TCommandItem> CentreCommands();

@@ -25,27 +25,25 @@
 #include <filesystem>
 
 namespace {
-constexpr TEnableGroup Always = TEnableGroup::Always;
 // Inserting from the library is not offered: the item is hidden and has no command.
 constexpr TCommandItem Commands[] = {
-    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section, copy's
-    // caption, hidden
-    {"cmdNew", "&New empty", "Ctrl+N", nullptr, false, Always, &TfrmMain::cmdNewClick, 0},
-    {"cmdRandom", "&Random fill", "Ctrl+R", nullptr, false, Always, &TfrmMain::cmdRandomClick, 0},
-    {"cmdFileOpen", "&Open pattern...", "Ctrl+O", nullptr, false, Always, &TfrmMain::cmdFileOpenClick, 1},
-    {"cmdFileOpenNext", "Open next &pattern  (>)", "", nullptr, false, Always,
-     &TfrmMain::cmdFileOpenNextClick, 1},
-    {"cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", nullptr, false, Always,
-     &TfrmMain::cmdFileOpenPrevClick, 1},
-    {"cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", nullptr, false, Always,
-     &TfrmMain::cmdClipboardOpenClick, 1},
-    {"cmdFileInsert", "&Insert from file...", "Ctrl+I", nullptr, false, Always, &TfrmMain::cmdFileInsertClick,
-     1},
-    {"cmdLibraryInsert", "Insert from &library", "Ctrl+L", nullptr, false, Always, nullptr, 1, nullptr, true},
-    {"cmdSave", "&Save", "Ctrl+S", nullptr, false, Always, &TfrmMain::cmdSaveClick, 2},
-    {"cmdSaveAs", "Save &as...", "Shift+Ctrl+S", nullptr, false, Always, &TfrmMain::cmdSaveAsClick, 2},
-    {"cmdPatternDescription", "Pattern &description", "Ctrl+D", "cmdPatternDescription1", true, Always,
-     &TfrmMain::cmdPatternDescriptionClick, 3},
+    {"cmdNew", "&New empty", "Ctrl+N", &TfrmMain::cmdNewClick, 0},
+    {"cmdRandom", "&Random fill", "Ctrl+R", &TfrmMain::cmdRandomClick, 0},
+    {"cmdFileOpen", "&Open pattern...", "Ctrl+O", &TfrmMain::cmdFileOpenClick, 1},
+    {"cmdFileOpenNext", "Open next &pattern  (>)", "", &TfrmMain::cmdFileOpenNextClick, 1},
+    {"cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", &TfrmMain::cmdFileOpenPrevClick, 1},
+    {"cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", &TfrmMain::cmdClipboardOpenClick, 1},
+    {"cmdFileInsert", "&Insert from file...", "Ctrl+I", &TfrmMain::cmdFileInsertClick, 1},
+    {.Name = "cmdLibraryInsert",
+     .Caption = "Insert from &library",
+     .Keys = "Ctrl+L",
+     .Handler = nullptr,
+     .Section = 1,
+     .Hidden = true},
+    {"cmdSave", "&Save", "Ctrl+S", &TfrmMain::cmdSaveClick, 2},
+    {"cmdSaveAs", "Save &as...", "Shift+Ctrl+S", &TfrmMain::cmdSaveAsClick, 2},
+    {"cmdPatternDescription", "Pattern &description", "Ctrl+D", &TfrmMain::cmdPatternDescriptionClick, 3,
+     "cmdPatternDescription1", true},
 };
 
 constexpr char SaveFilter[] =

@@ -15,8 +15,8 @@
 #include <QShortcut>
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
-// open, so the two never compete. The file, selection, run, zoom and centring commands
-// have their keys in their groups' tables.
+// open, so the two never compete. The command groups' tables (file, selection, run, zoom,
+// centring, settings, help) hold their own keys.
 namespace {
 const TShortcut Shortcuts[] = {
     // Mouse modes
@@ -60,7 +60,6 @@ const TShortcut Shortcuts[] = {
     {"Ctrl+Up", {"cmdPanUp1_2"}},
     {"Ctrl+Down", {"cmdPanDown1_2"}},
     // Settings, games, colours and shapes
-    {"F12", {"cmdSettings", "cmdSettings1"}},
     {"Ctrl+Alt+G", {"cmdSettGeneral"}},
     {"Ctrl+Alt+B", {"cmdSettBoard"}},
     {"Ctrl+Alt+C", {"cmdSettColors"}},
@@ -74,9 +73,6 @@ const TShortcut Shortcuts[] = {
     {"R", {"cmdCntOfColors"}},
     {"H", {"cmdCellShape"}},
     {"Ctrl+W", {"cmdWrapAtEdges"}},
-    // Help
-    {"F1", {"cmdHelp"}},
-    {"F11", {"Test1"}},
 };
 
 // The items whose captions name the keys that the key release handles.
@@ -131,7 +127,8 @@ uint16_t PageKeyCode(int Key) {
 std::vector<TShortcut> ShortcutTable() {
     std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
     for (const std::span<const TCommandItem> Group :
-         {FileCommands(), SelectionCommands(), RunCommands(), ZoomCommands(), CentreCommands()})
+         {FileCommands(), SelectionCommands(), RunCommands(), ZoomCommands(), CentreCommands(),
+          SettingsCommands(), HelpCommands()})
         for (const TCommandItem& C : Group) {
             if (!*C.Keys) continue;
             Table.push_back({C.Keys, {C.Name}});

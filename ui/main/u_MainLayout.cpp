@@ -95,7 +95,7 @@ void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bo
     for (const TCommandItem& C : Group) {
         const char* Name = PopupCopies ? C.PopupCopy : C.Name;
         if (!Name) continue;
-        if (Previous && Previous->Section != C.Section) Menu->addSeparator();
+        if (Previous && Previous->Section != C.Section) Menu->addSeparator()->setVisible(!C.Hidden);
         const char* Caption = PopupCopies && C.CopyCaption ? C.CopyCaption : C.Caption;
         std::function<void()> Run;
         if (C.Handler) Run = [this, Handler = C.Handler] { (this->*Handler)(); };
@@ -186,7 +186,7 @@ void TfrmMain::CreateBoardPopup() {
     CommandItems(P, ZoomCommands(), true);
     P->addSeparator();
     CommandItems(P, FileCommands(), true);
-    MenuItem(P, "cmdSettings1", "Program &settings...", [this] { cmdSettingsClick(); });
+    CommandItems(P, SettingsCommands(), true);
     P->addSeparator();
     CommandItems(SubMenu(P, "Selection1", "Selection"), SelectionCommands(), true);
     CancelItem(P, "Cancel6");

@@ -110,7 +110,7 @@ void TfrmMain::CreateMenus() {
     CommandItems(M, ZoomCommands(), false);
 
     M = TopMenu("mnuSettings", "&Settings");
-    MenuItem(M, "cmdSettings", "Program &settings...", [this] { cmdSettingsClick(); });
+    CommandItems(M, SettingsCommands(), false);
     M->addSeparator();
     struct TPageItem {
         const char* Name;
@@ -142,10 +142,5 @@ void TfrmMain::CreateMenus() {
     MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", [this] { cmdWrapAtEdgesClick(); })->setCheckable(true);
 
     M = TopMenu("mnuHelp", "&Help");
-    MenuItem(M, "cmdHelp", "&Help", [this] { cmdHelpClick(); });
-    MenuItem(M, "cmdTessraHomepage", "&Tessra Home Page", [this] { cmdTessraHomepageClick(); });
-    M->addSeparator();
-    MenuItem(M, "cmdAbout", "&About...", [this] { cmdAboutClick(); });
-    M->addSeparator()->setVisible(false);
-    MenuItem(M, "Test1", "Beta tests...", [this] { Test1Click(); })->setVisible(false);
+    CommandItems(M, HelpCommands(), false);
 }

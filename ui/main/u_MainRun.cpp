@@ -34,13 +34,17 @@ constexpr int32_t SpeedLadder[] = {0, 1, 2, 5, 10, 20, 50, 75, 100, 200, 300, 50
 static_assert(std::size(SpeedLadder) == std::size(SpeedItems));
 constexpr int32_t SlowestInterval = 5000;
 
-constexpr TEnableGroup Always = TEnableGroup::Always;
 constexpr TCommandItem Commands[] = {
-    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section, copy's caption
-    {"cmdRunOnce", "Run one &cycle", "Space", "cmdRunOnce1", true, Always, &TfrmMain::cmdRunOnceClick, 0,
-     "One &cycle only"},
-    {"cmdRun", "&Run continuously", "Return; Enter", "cmdRun1", true, Always, &TfrmMain::cmdRunClick, 0},
-    {"cmdRunNCycles", "Run &n cycles", "N", "cmdRunNCycles1", true, Always, &TfrmMain::cmdRunNCyclesClick, 0},
+    {.Name = "cmdRunOnce",
+     .Caption = "Run one &cycle",
+     .Keys = "Space",
+     .Handler = &TfrmMain::cmdRunOnceClick,
+     .Section = 0,
+     .PopupCopy = "cmdRunOnce1",
+     .CopyTakesKeys = true,
+     .CopyCaption = "One &cycle only"},
+    {"cmdRun", "&Run continuously", "Return; Enter", &TfrmMain::cmdRunClick, 0, "cmdRun1", true},
+    {"cmdRunNCycles", "Run &n cycles", "N", &TfrmMain::cmdRunNCyclesClick, 0, "cmdRunNCycles1", true},
 };
 } // namespace
 

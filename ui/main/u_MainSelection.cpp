@@ -10,33 +10,31 @@
 #include <QAction>
 
 namespace {
-constexpr TEnableGroup Always = TEnableGroup::Always, WithSelection = TEnableGroup::WithSelection;
-// Paste and Select all work without a selection. The rotations' popup copies leave Tab to the
-// popup menu.
+constexpr TEnableGroup WithSelection = TEnableGroup::WithSelection;
+// Paste and Select all work without a selection; the rotations' popup copies have no keys.
 constexpr TCommandItem Commands[] = {
-    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section
-    {"cmdClipbrdCut", "Cu&t", "Ctrl+X", nullptr, false, WithSelection, &TfrmMain::cmdClipbrdCutClick, 0},
-    {"cmdClipbrdCopy", "&Copy", "Ctrl+C", nullptr, false, WithSelection, &TfrmMain::cmdClipbrdCopyClick, 0},
-    {"cmdClipbrdPaste", "&Paste", "Ctrl+V", nullptr, false, Always, &TfrmMain::cmdClipbrdPasteClick, 0},
-    {"cmdSelectAll", "Select &all", "Ctrl+A", nullptr, false, Always, &TfrmMain::cmdSelectAllClick, 1},
-    {"cmdSelClear", "&Clear selection", "Del", "cmdSelectionClear1", true, WithSelection,
-     &TfrmMain::cmdSelClearClick, 2},
-    {"cmdSelOutsideClear", "Clear outside selection", "Shift+Del", "cmdSelOutsideClear1", true, WithSelection,
-     &TfrmMain::cmdSelOutsideClearClick, 2},
-    {"cmdSelFill", "&Fill selection", "Ins", "cmdSelectionFill1", true, WithSelection,
-     &TfrmMain::cmdSelFillClick, 2},
-    {"cmdSelRect", "&Rectangle around selection", "", nullptr, false, WithSelection,
-     &TfrmMain::cmdSelRectClick, 2},
-    {"cmdSelInvert", "&Invert selection", "I", nullptr, false, WithSelection, &TfrmMain::cmdSelInvertClick,
-     2},
-    {"cmdSelMirrorH", "Mirror &horizontally", "X", "cmdSelMirrorH1", true, WithSelection,
-     &TfrmMain::cmdSelMirrorHClick, 3},
-    {"cmdSelMirrorV", "Mirror &vertically", "Y", "cmdSelMirrorV1", true, WithSelection,
-     &TfrmMain::cmdSelMirrorVClick, 3},
-    {"cmdSelRotate90", "Rotate 90°", "Tab", "cmdSelRotate901", false, WithSelection,
-     &TfrmMain::cmdSelRotate90Click, 3},
-    {"cmdSelRotate270", "Rotate 270° (-90°)", "Shift+Tab", "cmdSelRotate2701", false, WithSelection,
-     &TfrmMain::cmdSelRotate270Click, 3},
+    {"cmdClipbrdCut", "Cu&t", "Ctrl+X", &TfrmMain::cmdClipbrdCutClick, 0, nullptr, false, WithSelection},
+    {"cmdClipbrdCopy", "&Copy", "Ctrl+C", &TfrmMain::cmdClipbrdCopyClick, 0, nullptr, false, WithSelection},
+    {"cmdClipbrdPaste", "&Paste", "Ctrl+V", &TfrmMain::cmdClipbrdPasteClick, 0},
+    {"cmdSelectAll", "Select &all", "Ctrl+A", &TfrmMain::cmdSelectAllClick, 1},
+    {"cmdSelClear", "&Clear selection", "Del", &TfrmMain::cmdSelClearClick, 2, "cmdSelectionClear1", true,
+     WithSelection},
+    {"cmdSelOutsideClear", "Clear outside selection", "Shift+Del", &TfrmMain::cmdSelOutsideClearClick, 2,
+     "cmdSelOutsideClear1", true, WithSelection},
+    {"cmdSelFill", "&Fill selection", "Ins", &TfrmMain::cmdSelFillClick, 2, "cmdSelectionFill1", true,
+     WithSelection},
+    {"cmdSelRect", "&Rectangle around selection", "", &TfrmMain::cmdSelRectClick, 2, nullptr, false,
+     WithSelection},
+    {"cmdSelInvert", "&Invert selection", "I", &TfrmMain::cmdSelInvertClick, 2, nullptr, false,
+     WithSelection},
+    {"cmdSelMirrorH", "Mirror &horizontally", "X", &TfrmMain::cmdSelMirrorHClick, 3, "cmdSelMirrorH1", true,
+     WithSelection},
+    {"cmdSelMirrorV", "Mirror &vertically", "Y", &TfrmMain::cmdSelMirrorVClick, 3, "cmdSelMirrorV1", true,
+     WithSelection},
+    {"cmdSelRotate90", "Rotate 90°", "Tab", &TfrmMain::cmdSelRotate90Click, 3, "cmdSelRotate901", false,
+     WithSelection},
+    {"cmdSelRotate270", "Rotate 270° (-90°)", "Shift+Tab", &TfrmMain::cmdSelRotate270Click, 3,
+     "cmdSelRotate2701", false, WithSelection},
 };
 } // namespace
 

@@ -33,17 +33,14 @@ struct TPanStep {
 };
 constexpr TPanStep PanSteps[] = {{"1_10", 10}, {"1", 1}, {"1_2", 2}};
 
-constexpr TEnableGroup Always = TEnableGroup::Always;
 constexpr TCommandItem Zoom[] = {
-    // name, caption, keys, popup copy, the copy takes the keys, enabled, handler, section
-    {"cmdZoomIn", "Zoom &in", "", nullptr, false, Always, &TfrmMain::cmdZoomInClick, 0},
-    {"cmdZoomOut", "Zoom &out", "", nullptr, false, Always, &TfrmMain::cmdZoomOutClick, 0},
-    {"cmdZoomBestFit", "Best &fit", "F", "Bestfit1", true, Always, &TfrmMain::cmdZoomBestFitClick, 1},
+    {"cmdZoomIn", "Zoom &in", "", &TfrmMain::cmdZoomInClick, 0},
+    {"cmdZoomOut", "Zoom &out", "", &TfrmMain::cmdZoomOutClick, 0},
+    {"cmdZoomBestFit", "Best &fit", "F", &TfrmMain::cmdZoomBestFitClick, 1, "Bestfit1", true},
 };
 constexpr TCommandItem Centre[] = {
-    {"cmdPanCenter00", "Center around (0,0)", "O", nullptr, false, Always, &TfrmMain::cmdPanCenter00Click, 0},
-    {"cmdPanCenterShape", "Center pattern", "C", nullptr, false, Always, &TfrmMain::cmdPanCenterShapeClick,
-     0},
+    {"cmdPanCenter00", "Center around (0,0)", "O", &TfrmMain::cmdPanCenter00Click, 0},
+    {"cmdPanCenterShape", "Center pattern", "C", &TfrmMain::cmdPanCenterShapeClick, 0},
 };
 
 struct TMoveItem {
