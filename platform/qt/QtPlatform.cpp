@@ -21,7 +21,7 @@ bool TQtKeyboardState::IsDown(TModifierKey Key) const {
 }
 
 // Pattern texts are byte strings; the clipboard's text is taken as UTF-8, and given
-// with the characters of its bytes, so that a Latin 1 description reaches it intact.
+// with the characters of its bytes, so that a single-byte description reaches it intact.
 std::string TQtClipboard::GetText() const {
     return QGuiApplication::clipboard()->text().toStdString();
 }
