@@ -4,7 +4,6 @@
 
 #include "MessageBox.h"
 #include "uKVStrings.h"
-#include "u_Globals.h"
 #include "u_Icons.h"
 #include "u_MainServices.h"
 
