@@ -39,17 +39,18 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 constexpr TCommandItem Settings[] = {
-    {"cmdSettings", "Program &settings...", "F12", &TfrmMain::cmdSettingsClick, 0, "cmdSettings1", true},
+    {"cmdSettings", "Program &settings...", "F12", Handle<&TfrmMain::cmdSettingsClick>, 0, "cmdSettings1",
+     true},
 };
 // "Beta tests..." is not shown in the menu; F11 opens it.
 constexpr TCommandItem Help[] = {
-    {"cmdHelp", "&Help", "F1", &TfrmMain::cmdHelpClick, 0},
-    {"cmdTessraHomepage", "&Tessra Home Page", "", &TfrmMain::cmdTessraHomepageClick, 0},
-    {"cmdAbout", "&About...", "", &TfrmMain::cmdAboutClick, 1},
+    {"cmdHelp", "&Help", "F1", Handle<&TfrmMain::cmdHelpClick>, 0},
+    {"cmdTessraHomepage", "&Tessra Home Page", "", Handle<&TfrmMain::cmdTessraHomepageClick>, 0},
+    {"cmdAbout", "&About...", "", Handle<&TfrmMain::cmdAboutClick>, 1},
     {.Name = "Test1",
      .Caption = "Beta tests...",
      .Keys = "F11",
-     .Handler = &TfrmMain::Test1Click,
+     .Handler = Handle<&TfrmMain::Test1Click>,
      .Section = 2,
      .Hidden = true},
 };

@@ -4,13 +4,18 @@
 // button runs its menu item and is enabled like it.
 #pragma once
 
+#include "u_Main.h"
+
 #include <cstdint>
 #include <span>
 
-class TfrmMain;
-
 // When a command may be used.
 enum class TEnableGroup : uint8_t { Always, WithSelection };
+
+// A command of the window without arguments as a table's handler.
+template <void (TfrmMain::*Command)()> void Handle(TfrmMain& Window) {
+    (Window.*Command)();
+}
 
 // A table lists each item as {name, caption, keys, handler, section}, followed by its popup
 // copy, whether the copy takes the keys and when it is enabled where those are not the
@@ -19,7 +24,7 @@ struct TCommandItem {
     const char* Name;
     const char* Caption;
     const char* Keys;                // several sequences are parted by "; "; empty for none
-    void (TfrmMain::*Handler)();     // none: the item stays disabled
+    void (*Handler)(TfrmMain&);      // none: the item stays disabled
     uint8_t Section;                 // the menus part sections with a separator
     const char* PopupCopy = nullptr; // the item's copy in the board's popup menu
     bool CopyTakesKeys = false;      // the copy repeats the item's keys
@@ -38,6 +43,7 @@ std::span<const TCommandItem> RunCommands();
 // The settings dialog, and the Help menu (u_Main.cpp).
 std::span<const TCommandItem> SettingsCommands();
 std::span<const TCommandItem> HelpCommands();
-// Zooming in and out and the best fit, and centring the view (u_MainView.cpp).
+// Zooming in and out and the best fit, panning by steps, and centring the view (u_MainView.cpp).
 std::span<const TCommandItem> ZoomCommands();
+std::span<const TCommandItem> PanCommands();
 std::span<const TCommandItem> CentreCommands();

@@ -27,23 +27,23 @@
 namespace {
 // Inserting from the library is not offered: the item is hidden and has no command.
 constexpr TCommandItem Commands[] = {
-    {"cmdNew", "&New empty", "Ctrl+N", &TfrmMain::cmdNewClick, 0},
-    {"cmdRandom", "&Random fill", "Ctrl+R", &TfrmMain::cmdRandomClick, 0},
-    {"cmdFileOpen", "&Open pattern...", "Ctrl+O", &TfrmMain::cmdFileOpenClick, 1},
-    {"cmdFileOpenNext", "Open next &pattern  (>)", "", &TfrmMain::cmdFileOpenNextClick, 1},
-    {"cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", &TfrmMain::cmdFileOpenPrevClick, 1},
-    {"cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", &TfrmMain::cmdClipboardOpenClick, 1},
-    {"cmdFileInsert", "&Insert from file...", "Ctrl+I", &TfrmMain::cmdFileInsertClick, 1},
+    {"cmdNew", "&New empty", "Ctrl+N", Handle<&TfrmMain::cmdNewClick>, 0},
+    {"cmdRandom", "&Random fill", "Ctrl+R", Handle<&TfrmMain::cmdRandomClick>, 0},
+    {"cmdFileOpen", "&Open pattern...", "Ctrl+O", Handle<&TfrmMain::cmdFileOpenClick>, 1},
+    {"cmdFileOpenNext", "Open next &pattern  (>)", "", Handle<&TfrmMain::cmdFileOpenNextClick>, 1},
+    {"cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", Handle<&TfrmMain::cmdFileOpenPrevClick>, 1},
+    {"cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", Handle<&TfrmMain::cmdClipboardOpenClick>, 1},
+    {"cmdFileInsert", "&Insert from file...", "Ctrl+I", Handle<&TfrmMain::cmdFileInsertClick>, 1},
     {.Name = "cmdLibraryInsert",
      .Caption = "Insert from &library",
      .Keys = "Ctrl+L",
      .Handler = nullptr,
      .Section = 1,
      .Hidden = true},
-    {"cmdSave", "&Save", "Ctrl+S", &TfrmMain::cmdSaveClick, 2},
-    {"cmdSaveAs", "Save &as...", "Shift+Ctrl+S", &TfrmMain::cmdSaveAsClick, 2},
-    {"cmdPatternDescription", "Pattern &description", "Ctrl+D", &TfrmMain::cmdPatternDescriptionClick, 3,
-     "cmdPatternDescription1", true},
+    {"cmdSave", "&Save", "Ctrl+S", Handle<&TfrmMain::cmdSaveClick>, 2},
+    {"cmdSaveAs", "Save &as...", "Shift+Ctrl+S", Handle<&TfrmMain::cmdSaveAsClick>, 2},
+    {"cmdPatternDescription", "Pattern &description", "Ctrl+D", Handle<&TfrmMain::cmdPatternDescriptionClick>,
+     3, "cmdPatternDescription1", true},
 };
 
 constexpr char SaveFilter[] =

@@ -16,7 +16,7 @@
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
 // open, so the two never compete. The command groups' tables (file, selection, run, zoom,
-// centring, settings, help) hold their own keys.
+// panning, centring, settings, help) hold their own keys.
 namespace {
 const TShortcut Shortcuts[] = {
     // Mouse modes
@@ -46,19 +46,6 @@ const TShortcut Shortcuts[] = {
     {"Ctrl+Y", {"cmdRedo"}},
     {"Shift+Ctrl+Z", {"cmdUndoToCycle", "cmdUndoToCycle1"}},
     {"Ctrl+U", {"cmdUndoAddManually", "cmdUndoAddManually1"}},
-    // Panning
-    {"Left", {"cmdPanLeft1_10"}},
-    {"Right", {"cmdPanRight1_10"}},
-    {"Up", {"cmdPanUp1_10"}},
-    {"Down", {"cmdPanDown1_10"}},
-    {"Shift+Left", {"cmdPanLeft1"}},
-    {"Shift+Right", {"cmdPanRight1"}},
-    {"Shift+Up", {"cmdPanUp1"}},
-    {"Shift+Down", {"cmdPanDown1"}},
-    {"Ctrl+Left", {"cmdPanLeft1_2"}},
-    {"Ctrl+Right", {"cmdPanRight1_2"}},
-    {"Ctrl+Up", {"cmdPanUp1_2"}},
-    {"Ctrl+Down", {"cmdPanDown1_2"}},
     // Settings, games, colours and shapes
     {"Ctrl+Alt+G", {"cmdSettGeneral"}},
     {"Ctrl+Alt+B", {"cmdSettBoard"}},
@@ -127,7 +114,7 @@ uint16_t PageKeyCode(int Key) {
 std::vector<TShortcut> ShortcutTable() {
     std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
     for (const std::span<const TCommandItem> Group :
-         {FileCommands(), SelectionCommands(), RunCommands(), ZoomCommands(), CentreCommands(),
+         {FileCommands(), SelectionCommands(), RunCommands(), ZoomCommands(), PanCommands(), CentreCommands(),
           SettingsCommands(), HelpCommands()})
         for (const TCommandItem& C : Group) {
             if (!*C.Keys) continue;

@@ -98,7 +98,7 @@ void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bo
         if (Previous && Previous->Section != C.Section) Menu->addSeparator()->setVisible(!C.Hidden);
         const char* Caption = PopupCopies && C.CopyCaption ? C.CopyCaption : C.Caption;
         std::function<void()> Run;
-        if (C.Handler) Run = [this, Handler = C.Handler] { (this->*Handler)(); };
+        if (C.Handler) Run = [this, Handler = C.Handler] { Handler(*this); };
         MenuItem(Menu, Name, Caption, std::move(Run))->setVisible(!C.Hidden);
         Previous = &C;
     }

@@ -89,18 +89,7 @@ void TfrmMain::CreateMenus() {
 
     M = TopMenu("mnuPan", "&Pan");
     MenuItem(M, "cmdModePan", "&Pan mode");
-    Sub = SubMenu(M, "mnuPanPattern", "Pan pattern");
-    struct TPanStep {
-        const char* Suffix;
-        const char* Amount;
-    };
-    for (const TPanStep& Step :
-         {TPanStep{"1_10", "1/10 of the screen"}, {"1", "1 cell"}, {"1_2", "1/2 of the screen"}}) {
-        if (!Sub->isEmpty()) Sub->addSeparator();
-        for (const std::string Way : {"Left", "Right", "Up", "Down"})
-            MenuItem(Sub, ("cmdPan" + Way + Step.Suffix).c_str(),
-                     ("Pan " + Way + " by " + Step.Amount).c_str());
-    }
+    CommandItems(SubMenu(M, "mnuPanPattern", "Pan pattern"), PanCommands(), false);
     M->addSeparator();
     CommandItems(M, CentreCommands(), false);
 

@@ -38,13 +38,13 @@ constexpr TCommandItem Commands[] = {
     {.Name = "cmdRunOnce",
      .Caption = "Run one &cycle",
      .Keys = "Space",
-     .Handler = &TfrmMain::cmdRunOnceClick,
+     .Handler = Handle<&TfrmMain::cmdRunOnceClick>,
      .Section = 0,
      .PopupCopy = "cmdRunOnce1",
      .CopyTakesKeys = true,
      .CopyCaption = "One &cycle only"},
-    {"cmdRun", "&Run continuously", "Return; Enter", &TfrmMain::cmdRunClick, 0, "cmdRun1", true},
-    {"cmdRunNCycles", "Run &n cycles", "N", &TfrmMain::cmdRunNCyclesClick, 0, "cmdRunNCycles1", true},
+    {"cmdRun", "&Run continuously", "Return; Enter", Handle<&TfrmMain::cmdRunClick>, 0, "cmdRun1", true},
+    {"cmdRunNCycles", "Run &n cycles", "N", Handle<&TfrmMain::cmdRunNCyclesClick>, 0, "cmdRunNCycles1", true},
 };
 } // namespace
 

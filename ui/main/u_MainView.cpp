@@ -11,8 +11,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include <string>
-
 namespace {
 struct TShapeItem {
     const char* Name;
@@ -21,26 +19,33 @@ struct TShapeItem {
 constexpr TShapeItem ShapeItems[] = {
     {"cmdShpBigSqr", 1}, {"cmdShpSmlSqr", 2}, {"cmdShpBigCir", 3}, {"cmdShpBigRtg", 4}};
 
-struct TPanWay {
-    const char* Name;
-    uint16_t Key;
+// A pan in the direction of Key by Step: 10 a tenth of the view, 2 half of it, 1 one cell.
+template <uint16_t Key, int32_t Step> void Pan(TfrmMain& Window) {
+    Window.cmdPanClick(Key, Step);
+}
+constexpr TCommandItem PanItems[] = {
+    {"cmdPanLeft1_10", "Pan Left by 1/10 of the screen", "Left", Pan<vkLeft, 10>, 0},
+    {"cmdPanRight1_10", "Pan Right by 1/10 of the screen", "Right", Pan<vkRight, 10>, 0},
+    {"cmdPanUp1_10", "Pan Up by 1/10 of the screen", "Up", Pan<vkUp, 10>, 0},
+    {"cmdPanDown1_10", "Pan Down by 1/10 of the screen", "Down", Pan<vkDown, 10>, 0},
+    {"cmdPanLeft1", "Pan Left by 1 cell", "Shift+Left", Pan<vkLeft, 1>, 1},
+    {"cmdPanRight1", "Pan Right by 1 cell", "Shift+Right", Pan<vkRight, 1>, 1},
+    {"cmdPanUp1", "Pan Up by 1 cell", "Shift+Up", Pan<vkUp, 1>, 1},
+    {"cmdPanDown1", "Pan Down by 1 cell", "Shift+Down", Pan<vkDown, 1>, 1},
+    {"cmdPanLeft1_2", "Pan Left by 1/2 of the screen", "Ctrl+Left", Pan<vkLeft, 2>, 2},
+    {"cmdPanRight1_2", "Pan Right by 1/2 of the screen", "Ctrl+Right", Pan<vkRight, 2>, 2},
+    {"cmdPanUp1_2", "Pan Up by 1/2 of the screen", "Ctrl+Up", Pan<vkUp, 2>, 2},
+    {"cmdPanDown1_2", "Pan Down by 1/2 of the screen", "Ctrl+Down", Pan<vkDown, 2>, 2},
 };
-constexpr TPanWay PanWays[] = {{"Left", vkLeft}, {"Right", vkRight}, {"Up", vkUp}, {"Down", vkDown}};
-
-struct TPanStep {
-    const char* Suffix;
-    int32_t Step;
-};
-constexpr TPanStep PanSteps[] = {{"1_10", 10}, {"1", 1}, {"1_2", 2}};
 
 constexpr TCommandItem Zoom[] = {
-    {"cmdZoomIn", "Zoom &in", "", &TfrmMain::cmdZoomInClick, 0},
-    {"cmdZoomOut", "Zoom &out", "", &TfrmMain::cmdZoomOutClick, 0},
-    {"cmdZoomBestFit", "Best &fit", "F", &TfrmMain::cmdZoomBestFitClick, 1, "Bestfit1", true},
+    {"cmdZoomIn", "Zoom &in", "", Handle<&TfrmMain::cmdZoomInClick>, 0},
+    {"cmdZoomOut", "Zoom &out", "", Handle<&TfrmMain::cmdZoomOutClick>, 0},
+    {"cmdZoomBestFit", "Best &fit", "F", Handle<&TfrmMain::cmdZoomBestFitClick>, 1, "Bestfit1", true},
 };
 constexpr TCommandItem Centre[] = {
-    {"cmdPanCenter00", "Center around (0,0)", "O", &TfrmMain::cmdPanCenter00Click, 0},
-    {"cmdPanCenterShape", "Center pattern", "C", &TfrmMain::cmdPanCenterShapeClick, 0},
+    {"cmdPanCenter00", "Center around (0,0)", "O", Handle<&TfrmMain::cmdPanCenter00Click>, 0},
+    {"cmdPanCenterShape", "Center pattern", "C", Handle<&TfrmMain::cmdPanCenterShapeClick>, 0},
 };
 
 struct TMoveItem {
@@ -55,6 +60,10 @@ std::span<const TCommandItem> ZoomCommands() {
     return Zoom;
 }
 
+std::span<const TCommandItem> PanCommands() {
+    return PanItems;
+}
+
 std::span<const TCommandItem> CentreCommands() {
     return Centre;
 }
@@ -66,10 +75,6 @@ void TfrmMain::CreateViewCommands() {
     for (const TShapeItem& Item : ShapeItems)
         Command(Item.Name, [this, Shape = Item.Shape] { cmdShapeClick(Shape); });
     Command("cmdCellShape", [this] { cmdCellShapeClick(); });
-    for (const TPanStep& Step : PanSteps)
-        for (const TPanWay& Way : PanWays)
-            Command(("cmdPan" + std::string(Way.Name) + Step.Suffix).c_str(),
-                    [this, Key = Way.Key, N = Step.Step] { cmdPanClick(Key, N); });
     EnableCommands({"btnCellBigger", "btnCellSmaller", "btnZoomBestFit", "btnCmbCellShape"}, true);
 
     // Moving the pattern's cells is not offered: the move items keep their commands but stay disabled.
