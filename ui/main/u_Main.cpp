@@ -38,9 +38,19 @@
 TfrmMain* frmMain = nullptr;
 
 namespace {
+// The dialog at one of its pages, in the order of its tabs.
+template <int Page> void SettingsPage(TfrmMain& Window) {
+    Window.ShowSettingsPage(Page);
+}
 constexpr TCommandItem Settings[] = {
     {"cmdSettings", "Program &settings...", "F12", Handle<&TfrmMain::cmdSettingsClick>, 0, "cmdSettings1",
      true},
+    {"cmdSettGeneral", "Settings - &General", "Ctrl+Alt+G", SettingsPage<0>, 1},
+    {"cmdSettBoard", "Settings - &Board", "Ctrl+Alt+B", SettingsPage<1>, 1},
+    {"cmdSettColors", "Settings - &Colors", "Ctrl+Alt+C", SettingsPage<2>, 1},
+    {"cmdSettRules", "Settings - &Rules", "Ctrl+Alt+R", SettingsPage<3>, 1},
+    {"cmdSettOpenSave", "Settings - &Open/save", "Ctrl+Alt+O", SettingsPage<4>, 1},
+    {"cmdSettUndo", "Settings - &Undo", "Ctrl+Alt+U", SettingsPage<5>, 1},
 };
 // "Beta tests..." is not shown in the menu; F11 opens it.
 constexpr TCommandItem Help[] = {

@@ -40,7 +40,7 @@ std::span<const TCommandItem> SelectionCommands();
 std::span<const TCommandItem> FileCommands();
 // Run once, run continuously and run n cycles (u_MainRun.cpp).
 std::span<const TCommandItem> RunCommands();
-// The settings dialog, and the Help menu (u_Main.cpp).
+// The settings dialog and its pages, and the Help menu (u_Main.cpp).
 std::span<const TCommandItem> SettingsCommands();
 std::span<const TCommandItem> HelpCommands();
 // Zooming in and out and the best fit, panning by steps, and centring the view (u_MainView.cpp).

@@ -46,13 +46,7 @@ const TShortcut Shortcuts[] = {
     {"Ctrl+Y", {"cmdRedo"}},
     {"Shift+Ctrl+Z", {"cmdUndoToCycle", "cmdUndoToCycle1"}},
     {"Ctrl+U", {"cmdUndoAddManually", "cmdUndoAddManually1"}},
-    // Settings, games, colours and shapes
-    {"Ctrl+Alt+G", {"cmdSettGeneral"}},
-    {"Ctrl+Alt+B", {"cmdSettBoard"}},
-    {"Ctrl+Alt+C", {"cmdSettColors"}},
-    {"Ctrl+Alt+R", {"cmdSettRules"}},
-    {"Ctrl+Alt+O", {"cmdSettOpenSave"}},
-    {"Ctrl+Alt+U", {"cmdSettUndo"}},
+    // Games, colours and shapes
     {"L", {"cmdGameLife", "popGameLife"}},
     {"G", {"cmdGameGene", "popGameGene"}},
     {"W", {"cmdGameWLif", "popGameWLif"}},

@@ -101,21 +101,6 @@ void TfrmMain::CreateMenus() {
     M = TopMenu("mnuSettings", "&Settings");
     CommandItems(M, SettingsCommands(), false);
     M->addSeparator();
-    struct TPageItem {
-        const char* Name;
-        const char* Caption;
-    };
-    int Page = 0;
-    for (const TPageItem& Item : {TPageItem{"cmdSettGeneral", "Settings - &General"},
-                                  {"cmdSettBoard", "Settings - &Board"},
-                                  {"cmdSettColors", "Settings - &Colors"},
-                                  {"cmdSettRules", "Settings - &Rules"},
-                                  {"cmdSettOpenSave", "Settings - &Open/save"},
-                                  {"cmdSettUndo", "Settings - &Undo"}}) {
-        MenuItem(M, Item.Name, Item.Caption, [this, Page] { ShowSettingsPage(Page); });
-        ++Page;
-    }
-    M->addSeparator();
     for (TGameType Game = 1; Game <= std::size(GameItems); ++Game) {
         const TGameItem& Item = GameItems[Game - 1];
         MenuItem(M, Item.MenuName, Item.Caption, [this, Game] { cmdGameClick(Game); })->setCheckable(true);
