@@ -7,6 +7,7 @@
 #include "u_Board.h"
 #include "u_MainCommands.h"
 #include "u_MainKeys.h"
+#include "u_MainMenuTables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,7 @@
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
 // open, so the two never compete. The command groups' tables (file, selection, run, zoom,
-// panning, centring, settings, help) hold their own keys.
+// panning, centring, settings, help), the speeds' and the games' hold their own keys.
 namespace {
 const TShortcut Shortcuts[] = {
     // Mouse modes
@@ -30,27 +31,12 @@ const TShortcut Shortcuts[] = {
     {"F5", {"cmdRedraw"}},
     {"Ctrl+G", {"cmdShowGrid"}},
     {"Ctrl+M", {"cmdViewFileMgr"}},
-    // The speeds
-    {"Ctrl+0", {"cmdSp0000"}},
-    {"Ctrl+1", {"cmdSp0002"}},
-    {"Ctrl+2", {"cmdSp0010"}},
-    {"Ctrl+3", {"cmdSp0020"}},
-    {"Ctrl+4", {"cmdSp0050"}},
-    {"Ctrl+5", {"cmdSp0075"}},
-    {"Ctrl+6", {"cmdSp0100"}},
-    {"Ctrl+7", {"cmdSp0300"}},
-    {"Ctrl+8", {"cmdSp0750"}},
-    {"Ctrl+9", {"cmdSp2000"}},
     // Undo
     {"Ctrl+Z", {"cmdUndo", "cmdUndo1"}},
     {"Ctrl+Y", {"cmdRedo"}},
     {"Shift+Ctrl+Z", {"cmdUndoToCycle", "cmdUndoToCycle1"}},
     {"Ctrl+U", {"cmdUndoAddManually", "cmdUndoAddManually1"}},
-    // Games, colours and shapes
-    {"L", {"cmdGameLife", "popGameLife"}},
-    {"G", {"cmdGameGene", "popGameGene"}},
-    {"W", {"cmdGameWLif", "popGameWLif"}},
-    {"V", {"cmdGameVote", "popGameVote"}},
+    // Colours and shapes
     {"R", {"cmdCntOfColors"}},
     {"H", {"cmdCellShape"}},
     {"Ctrl+W", {"cmdWrapAtEdges"}},
@@ -115,6 +101,10 @@ std::vector<TShortcut> ShortcutTable() {
             Table.push_back({C.Keys, {C.Name}});
             if (C.CopyTakesKeys) Table.back().Items.push_back(C.PopupCopy);
         }
+    for (const TSpeedItem& S : SpeedItems)
+        if (*S.Keys) Table.push_back({S.Keys, {S.MenuName}});
+    for (const TGameItem& G : GameItems)
+        Table.push_back({G.Keys, {G.MenuName, G.PopupName}});
     return Table;
 }
 
