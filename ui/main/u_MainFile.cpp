@@ -102,11 +102,11 @@ void TfrmMain::CreateFileCommands() {
     dlgSave->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave->setNameFilters(NameFilters(FilterEntries(SaveFilter)));
     dlgSave->setDefaultSuffix("l");
-    mnuFile = findChild<QMenu*>("mnuFile");
-    btnPatternDescription = findChild<QAction*>("btnPatternDescription");
+    mnuFile = NamedMenu("mnuFile");
+    btnPatternDescription = NamedItem("btnPatternDescription");
     // The recent files go before the separator of Exit, after one of their own, or into
     // the submenu "Reopen" when the list may be long.
-    QAction* Exit = findChild<QAction*>("sepFileExit");
+    QAction* Exit = NamedItem("sepFileExit");
     sepMRUFileList = new QAction(mnuFile);
     sepMRUFileList->setObjectName("sepMRUFileList");
     sepMRUFileList->setSeparator(true);
@@ -218,7 +218,7 @@ void TfrmMain::MRUFileListChange() {
     const bool Submenu = NumMRUFiles > 15;
     sepMRUFileList->setVisible(!Names.empty());
     mnuReopen->menuAction()->setVisible(Submenu && !Names.empty());
-    QAction* Exit = findChild<QAction*>("sepFileExit");
+    QAction* Exit = NamedItem("sepFileExit");
     for (size_t I = 0; I < Names.size(); ++I) {
         auto* Item = new QAction(RecentCaption(I, Names[I]), this);
         Item->setObjectName(QString("MRUFileList%1").arg(I));

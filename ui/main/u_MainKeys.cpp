@@ -151,7 +151,7 @@ bool TfrmMain::FormKeyUp(int Key, Qt::KeyboardModifiers Shift) {
             return;
         }
         auto RunIfEnabled = [this, &Used](const char* Item, void (TfrmMain::*Handler)()) {
-            Used = findChild<QAction*>(Item)->isEnabled();
+            Used = NamedItem(Item)->isEnabled();
             if (Used) (this->*Handler)();
         };
         switch (Key) {

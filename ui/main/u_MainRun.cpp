@@ -82,7 +82,7 @@ void TfrmMain::CreateRunCommands() {
 
     auto* Faster = findChild<QToolButton*>("btnRunFaster");
     PopUpOnRightPress(
-        findChild<QMenu*>("popSpeed"), Faster,
+        NamedMenu("popSpeed"), Faster,
         {Faster, findChild<QToolButton*>("btnRunSlower"), findChild<QToolButton*>("btnSpeedSelect")});
 }
 
@@ -103,16 +103,16 @@ void TfrmMain::SetIsRunning(bool Value) {
 void TfrmMain::SetInterval(int32_t Value) {
     // The absolute value, kept within range: the most negative integer has no positive twin.
     Interval = Value == INT32_MIN ? INT32_MAX : std::abs(Value);
-    auto* Faster = findChild<QAction*>("btnRunFaster");
-    auto* Slower = findChild<QAction*>("btnRunSlower");
+    auto* Faster = NamedItem("btnRunFaster");
+    auto* Slower = NamedItem("btnRunSlower");
     Faster->setToolTip(QString("Run faster (%1)").arg(Interval));
     Slower->setToolTip(QString("Run slower (%1)").arg(Interval));
     for (size_t I = 0; I < std::size(SpeedItems); ++I)
-        findChild<QAction*>(SpeedItems[I].PopupName)->setChecked(SpeedLadder[I] == Interval);
+        NamedItem(SpeedItems[I].PopupName)->setChecked(SpeedLadder[I] == Interval);
     Faster->setEnabled(Interval != 0);
     Slower->setEnabled(Interval < SlowestInterval);
-    findChild<QAction*>("cmdRunFaster")->setEnabled(Faster->isEnabled());
-    findChild<QAction*>("cmdRunSlower")->setEnabled(Slower->isEnabled());
+    NamedItem("cmdRunFaster")->setEnabled(Faster->isEnabled());
+    NamedItem("cmdRunSlower")->setEnabled(Slower->isEnabled());
     UpdateSttBar(true);
 }
 

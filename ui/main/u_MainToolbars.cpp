@@ -144,8 +144,8 @@ void TfrmMain::CreateToolbars() {
     addToolBar(Qt::TopToolBarArea, Toolbars[2]);
     addToolBar(Qt::BottomToolBarArea, Toolbars[3]);
     addToolBar(Qt::BottomToolBarArea, Toolbars[4]);
-    btnRun = findChild<QAction*>("btnRun");
-    btnCntOfColors = findChild<QAction*>("btnCntOfColors");
+    btnRun = NamedItem("btnRun");
+    btnCntOfColors = NamedItem("btnCntOfColors");
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -174,7 +174,7 @@ void TfrmMain::CreateStatusBar() {
     }
     auto PopupOn = [this](QLabel* Field, const char* Menu) {
         Field->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu* Popup = findChild<QMenu*>(Menu);
+        QMenu* Popup = NamedMenu(Menu);
         connect(Field, &QWidget::customContextMenuRequested, this,
                 [Field, Popup](const QPoint& At) { Popup->popup(Field->mapToGlobal(At)); });
     };

@@ -78,15 +78,14 @@ void TfrmMain::CreateViewCommands() {
     EnableCommands({"btnCellBigger", "btnCellSmaller", "btnZoomBestFit", "btnCmbCellShape"}, true);
 
     // Moving the pattern's cells is not offered: the move items keep their commands but stay disabled.
-    Connect(findChild<QAction*>("cmdMoveDlg"), [this] { cmdMoveDlgClick(); });
-    Connect(findChild<QAction*>("cmdMoveTo00"), [this] { cmdMoveTo00Click(); });
+    Connect(NamedItem("cmdMoveDlg"), [this] { cmdMoveDlgClick(); });
+    Connect(NamedItem("cmdMoveTo00"), [this] { cmdMoveTo00Click(); });
     for (const TMoveItem& Item : MoveItems)
-        Connect(findChild<QAction*>(Item.Name),
-                [this, DX = Item.DX, DY = Item.DY] { cmdMovePatternClick(DX, DY); });
+        Connect(NamedItem(Item.Name), [this, DX = Item.DX, DY = Item.DY] { cmdMovePatternClick(DX, DY); });
 
     auto* Bigger = findChild<QToolButton*>("btnCellBigger");
     PopUpOnRightPress(
-        findChild<QMenu*>("popCellSize"), Bigger,
+        NamedMenu("popCellSize"), Bigger,
         {Bigger, findChild<QToolButton*>("btnCellSmaller"), findChild<QToolButton*>("btnCellSizeSelect")});
 }
 
