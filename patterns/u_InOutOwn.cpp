@@ -43,7 +43,7 @@ void TInOut::AppendRun(std::string& Line, const std::string& Prefix, char Ch, in
 bool TInOut::ReadTvxLines() {
     const int64_t Start = CellsSeen;
     int32_t X = 0, Y = 0, N = 0;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty()) continue;
         if (StartsText(L, "#N")) {
@@ -143,7 +143,7 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
 
 bool TInOut::ReadTsqLines() {
     const int64_t Start = CellsSeen;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty() || L.compare(0, 2, "//") == 0 || L[0] == '#') continue;
         const std::size_t P = L.find(',');

@@ -60,7 +60,7 @@ void TInOut::SaveFile(std::string& FileName, uint8_t FileType) {
     const std::string Name = SavedFileName(FileName, FileType);
     // The new text goes to a file of its own first: a failed write leaves the previous
     // file, its backup and the modified flag as they were.
-    ReplaceFile(Name, JoinTextLines(Lines), MakeBAK);
+    ReplaceFile(Name, Lines.Joined(), MakeBAK);
     FileName = Name;
     PatternModified = false;
     MainForm().ShowFormCaption();
