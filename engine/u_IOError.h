@@ -14,4 +14,8 @@ class EInOutError : public std::runtime_error {
     EInOutError(const std::string& FileName, std::error_code ErrorCode)
         : std::runtime_error(FileName + ": " + ErrorCode.message()), FileName(FileName),
           ErrorCode(ErrorCode) {}
+    // An error that the program finds itself, with its own text.
+    EInOutError(const std::string& FileName, const std::string& Reason)
+        : std::runtime_error(FileName + ": " + Reason), FileName(FileName),
+          ErrorCode(std::make_error_code(std::errc::invalid_argument)) {}
 };

@@ -28,16 +28,3 @@ std::string Trim(std::string_view Text);
 
 // Each line followed by carriage return and line feed.
 std::string JoinTextLines(const std::vector<std::string>& Lines);
-
-// Replaces Target with Bytes. A symbolic link is followed: its target is replaced and
-// the link stays. The bytes go to a new file in the same folder first, and only a
-// complete file is moved over the old one, so a failure leaves it as it was; the new
-// file keeps the old one's owner and group (as far as the user may give them) and its
-// access rights. Other hard links to the old file keep the previous version. With
-// KeepBackup the previous file is kept as its name + ".BAK", by a second link or, on a
-// file system without links, by moving it, so the backup needs no room on the disk; the
-// old backup is replaced only once the new file is in place, and a backup that cannot
-// be made fails the save with everything as it was. A folder that lets the user add no
-// file has a writable file written in place, then without a backup. A file the system
-// does not let the user write is refused. Errors are EInOutError naming Target.
-void ReplaceFile(const std::filesystem::path& Target, const std::string& Bytes, bool KeepBackup);

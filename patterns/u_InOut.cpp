@@ -101,6 +101,18 @@ std::string KeywordDescription(const std::string& L) {
     return D;
 }
 
+std::vector<std::string> WrittenDescriptionLines() {
+    std::vector<std::string> Written;
+    for (std::string D : DescriptionLines) {
+        std::replace_if(
+            D.begin(), D.end(), [](char C) { return C == '\0' || C == '\x1a'; }, ' ');
+        if (D.empty()) Written.push_back(D);
+        for (std::string_view Line : TTextLines::FromText(std::move(D)))
+            Written.emplace_back(Line);
+    }
+    return Written;
+}
+
 TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y) {
     return FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
 }

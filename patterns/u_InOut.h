@@ -127,6 +127,11 @@ inline std::string TextFrom(const std::string& L, std::size_t Pos) {
 // the one blank that the writers put after the keyword.
 std::string KeywordDescription(const std::string& L);
 
+// The description's lines as the writers write them: a line end inside a line starts a line
+// of its own, and byte 26 and NUL, on which a reader would end the text or refuse the file,
+// are written as blanks.
+std::vector<std::string> WrittenDescriptionLines();
+
 // The cell on which a pattern of extent R is centred when it opens as a new board.
 TPoint PatternCentre(const TRect& R);
 

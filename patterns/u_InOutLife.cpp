@@ -94,7 +94,7 @@ void TInOut::WriteLife105Lines(const TRect& Rect, bool FromBoard) {
     Lines.clear();
     Lines.push_back("#Life 1.05");
     Lines.push_back(RuleLine());
-    for (const std::string& D : DescriptionLines)
+    for (const std::string& D : WrittenDescriptionLines())
         Lines.push_back("#D " + D);
     for (int32_t Y = Rect.Top; Y <= Rect.Bottom; ++Y) {
         std::string Row;

@@ -108,7 +108,7 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
     if (SaveSpeed) Lines.push_back("#SPEED " + std::to_string(MainForm().GetInterval()));
     if (SaveWrap) Lines.push_back(std::string("#WRAP ") + (Board->Wrap ? "1" : "0"));
     if (SaveCColors) Lines.push_back("#CCOLORS " + std::to_string(Board->MaxColors));
-    for (const std::string& D : DescriptionLines)
+    for (const std::string& D : WrittenDescriptionLines())
         Lines.push_back("#D " + D);
 
     std::string Line;

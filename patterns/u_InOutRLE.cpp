@@ -164,6 +164,6 @@ void TInOut::WriteRleLines(const TRect& Rect, bool FromBoard) {
         ++RowEnds;
     }
     Lines.push_back(Line + "!");
-    for (const std::string& D : DescriptionLines)
+    for (const std::string& D : WrittenDescriptionLines())
         Lines.push_back(WrittenDescription(D));
 }

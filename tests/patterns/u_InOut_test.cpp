@@ -574,6 +574,25 @@ TEST_F(InOutOpen, ADescriptionSurvivesAnyNumberOfSavesAndReopens) {
     }
 }
 
+TEST_F(InOutOpen, NoDescriptionEndsTheTextItIsSavedIn) {
+    // Through the clipboard or the description dialog a line may hold any byte.
+    const Lines Description = {std::string("note\x1a"
+                                           "end"),
+                               std::string("nul\0byte", 8), "two\r\nlines", "cr\ralone", ""};
+    const Lines Reopened = {"note end", "nul byte", "two", "lines", "cr", "alone", ""};
+    MakeBAK = false;
+    for (uint8_t Type : {1, 3, 5}) {
+        Board->Clear(false);
+        Board->SetCell(0, 0, 1);
+        DescriptionLines = Description;
+        std::string Name = (Dir / ("described" + std::to_string(Type) + ".lif")).string();
+        InOut->SaveFile(Name, Type);
+        ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << int(Type);
+        EXPECT_EQ(Board->Population, 1) << int(Type);
+        EXPECT_EQ(DescriptionLines, Reopened) << int(Type);
+    }
+}
+
 TEST_F(InOutOpen, Life106CellsOffTheBoardAreLaidOutLikeAnyPattern) {
     struct TCase {
         const char* Name;
