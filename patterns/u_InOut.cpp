@@ -260,7 +260,6 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
     std::exception_ptr Error;
     {
         TBusyCursor Busy;
-        FileName = Trim(FileName);
         try {
             if (FromList || ReadFileLines(FileName, ShowErrors)) ReadWithFallback();
         } catch (const TBufferOutgrown&) {

@@ -208,6 +208,18 @@ class InOutOpen : public PatternFixture {
     }
 };
 
+TEST_F(InOutOpen, ANameEndingInBlanksIsAFileOfItsOwn) {
+    const std::string Block = WriteFile("t.rle", "x = 2, y = 2\r\n2o$2o!\r\n");
+    const std::string Glider = WriteFile("t.rle ", "x = 3, y = 3\r\nbo$2bo$3o!\r\n");
+    ASSERT_TRUE(InOut->OpenLifeFile(Glider, true, true, false));
+    EXPECT_EQ(Board->Population, 5);
+    EXPECT_EQ(Main.CurrentFileName, Glider);
+    EXPECT_EQ(Main.RecentFiles, Lines{Glider});
+    std::string Name = Main.CurrentFileName;
+    InOut->SaveFile(Name, 1);
+    EXPECT_EQ(ReadFileBytes(Block), "x = 2, y = 2\r\n2o$2o!\r\n");
+}
+
 TEST_F(InOutOpen, AsNewBoardCentresThePatternAndTakesTheFileValues) {
     Board->SetCell(100, 100, 1);
     Main.CurrentLastDir = "/elsewhere/";
@@ -216,7 +228,7 @@ TEST_F(InOutOpen, AsNewBoardCentresThePatternAndTakesTheFileValues) {
                                  {"#GAME Generations", "#RULE 345/2/5", "#SPEED 250", "#WRAP 1", "#CCOLORS 3",
                                   "#D first line", "#D", "#D  indented"},
                                  {"10.3A"});
-    EXPECT_TRUE(InOut->OpenLifeFile("  " + Path + " \t", true, true, false));
+    EXPECT_TRUE(InOut->OpenLifeFile(Path, true, true, false));
     // Width 3 at x = 10..12: cx = (10 + 12 + 1) div 2 = 11.
     EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{-1, 0, 1}, {0, 0, 1}, {1, 0, 1}}));
     EXPECT_EQ(Life->GameType, gtGenerations);
