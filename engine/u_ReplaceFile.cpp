@@ -17,12 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The error of the last failed C library call.
-std::error_code LastError() {
-    return errno ? std::error_code(errno, std::generic_category())
-                 : std::make_error_code(std::errc::io_error);
-}
-
 std::error_code ErrorOf(int Code) {
     return std::error_code(Code, std::generic_category());
 }

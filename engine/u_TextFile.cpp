@@ -6,19 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-// The error of the last failed C library call.
-std::error_code LastError() {
-    return errno ? std::error_code(errno, std::generic_category())
-                 : std::make_error_code(std::errc::io_error);
-}
-} // namespace
 
 std::string ReadFileBytes(const fs::path& Path) {
     errno = 0;

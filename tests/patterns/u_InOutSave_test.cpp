@@ -238,7 +238,9 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
     EXPECT_TRUE(Main.RecentFiles.empty());
     EXPECT_TRUE(fs::is_directory(Dir / "folder.rle"));
     EXPECT_TRUE(fs::is_fifo(Dir / "pipe.rle"));
-    if (Device) EXPECT_TRUE(fs::is_character_file(Dir / "null.rle"));
+    if (Device) {
+        EXPECT_TRUE(fs::is_character_file(Dir / "null.rle"));
+    }
     EXPECT_EQ(ReadFileBytes(ReadOnly), "kept\r\n");
     EXPECT_FALSE(fs::exists(ReadOnly + ".BAK"));
 }
