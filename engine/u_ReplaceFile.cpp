@@ -277,16 +277,20 @@ bool ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
     const std::string Backup = Base + ".BAK";
     const bool BackupFits = FitsWith(Folder, Base, ".BAK");
     TSaveFile Previous(Folder);
-    if (!Error && KeepBackup && Replacing && BackupFits)
+    // An error names the file it stands in the way of.
+    std::string Failed = Name;
+    if (!Error && KeepBackup && Replacing && BackupFits) {
         Error = HoldPreviousVersion(Folder, Base, Old, Previous);
+        if (Error) Failed = Real.string() + ".BAK";
+    }
     if (!Error) Error = Temp.MoveTo(Base);
-    if (Error) throw EInOutError(Name, ErrorOf(Error));
+    if (Error) throw EInOutError(Failed, ErrorOf(Error));
     // The old backup goes only now, in one step with the new one taking its name; where
     // that fails, the previous version goes back in place of the new file.
     if (Previous.Fd >= 0 && (Error = Previous.MoveTo(Backup)) != 0) {
         Previous.MoveTo(Base);
         Folder.Sync();
-        throw EInOutError(Name, ErrorOf(Error));
+        throw EInOutError(Real.string() + ".BAK", ErrorOf(Error));
     }
     Folder.Sync();
     return BackupFits || !KeepBackup || !Replacing;

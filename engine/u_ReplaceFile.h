@@ -20,5 +20,5 @@
 // anything there that is not a regular file (a device, a pipe, a folder). The files of the
 // save under way have short names of their own beside Target; those that a save killed
 // midway leaves behind are removed by the next save in that folder. Errors are
-// EInOutError naming Target.
+// EInOutError naming Target, or the backup when that is what stands in the way.
 bool ReplaceFile(const std::filesystem::path& Target, const std::string& Bytes, bool KeepBackup);

@@ -194,7 +194,7 @@ void TfrmMain::cmdAboutClick() {
 }
 
 void TfrmMain::cmdHelpClick() {
-    ShowHelpTopic("");
+    ShowHelpTopic(PgmDir(), "");
 }
 
 void TfrmMain::cmdTessraHomepageClick() {
