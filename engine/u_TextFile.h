@@ -1,5 +1,5 @@
-// Whole-file input and output for the program's text files (the user rules file,
-// the pattern files). Errors are EInOutError.
+// Whole-file input for the program's text files (the user rules file, the pattern
+// files), their lines, and the writing of lines. Errors are EInOutError.
 #pragma once
 
 #include <filesystem>
