@@ -207,21 +207,26 @@ void ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
     TPreviousVersion Previous;
     fs::path Backup = Real;
     Backup += ".BAK";
-    if (!Error && KeepBackup && Replacing) Error = Previous.Hold(Real, Backup);
+    // An error names the file it stands in the way of.
+    std::string Failed = Name;
+    if (!Error && KeepBackup && Replacing) {
+        Error = Previous.Hold(Real, Backup);
+        if (Error) Failed = Backup.string();
+    }
     if (!Error && ::rename(Temp.c_str(), Real.c_str()) != 0) {
         Error = errno;
         if (!Previous.Held.empty()) Previous.Release(Real);
     }
     if (Error) {
         ::unlink(Temp.c_str());
-        throw EInOutError(Name, ErrorOf(Error));
+        throw EInOutError(Failed, ErrorOf(Error));
     }
     // The old backup goes only now, in one step with the new one taking its name; where
     // that fails, the previous version goes back in place of the new file.
     if (!Previous.Held.empty() && ::rename(Previous.Held.c_str(), Backup.c_str()) != 0) {
         Error = errno;
         ::rename(Previous.Held.c_str(), Real.c_str());
-        throw EInOutError(Name, ErrorOf(Error));
+        throw EInOutError(Backup.string(), ErrorOf(Error));
     }
 }
 

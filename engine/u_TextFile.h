@@ -34,5 +34,6 @@ std::string JoinTextLines(const std::vector<std::string>& Lines);
 // old backup is replaced only once the new file is in place, and a backup that cannot
 // be made fails the save with everything as it was. A folder that lets the user add no
 // file has a writable file written in place, then without a backup. A file the system
-// does not let the user write is refused. Errors are EInOutError naming Target.
+// does not let the user write is refused. Errors are EInOutError naming Target, or the
+// backup when that is what stands in the way.
 void ReplaceFile(const std::filesystem::path& Target, const std::string& Bytes, bool KeepBackup);

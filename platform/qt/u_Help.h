@@ -5,5 +5,5 @@
 #include <string>
 
 // Opens the help page at Topic (an anchor; empty for the contents), or warns
-// when the page is missing.
-void ShowHelpTopic(const std::string& Topic);
+// when the page is missing. PgmDir is the program's folder.
+void ShowHelpTopic(const std::string& PgmDir, const std::string& Topic);

@@ -3,6 +3,7 @@
 #include "QtPlatform.h"
 #include "QuitSignals.h"
 #include "VerView.h"
+#include "VersionInfo.h"
 #include "u_About.h"
 #include "u_Application.h"
 #include "u_Description.h"
@@ -16,7 +17,32 @@
 
 #include <QApplication>
 
+#include <cstring>
+#include <iostream>
+
+namespace {
+// "--help" and "--version" are answered before any window or display is needed;
+// every other argument is the pattern file, whatever it looks like.
+bool AnsweredOnTheTerminal(int argc, char** argv) {
+    if (argc < 2) return false;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "tessra " << VersionInfo::Version << '\n';
+        return true;
+    }
+    if (std::strcmp(argv[1], "--help") != 0) return false;
+    std::cout
+        << "Usage: tessra [PATTERN]\n"
+           "Explore two-dimensional cellular automata.\n\n"
+           "PATTERN is a pattern file to open (Life 1.05, Life 1.06, RLE, ProLife, .tvx, .tsq).\n"
+           "Without it the file open at the last end opens again, unless the settings say otherwise.\n\n"
+           "  --help     show this help and exit\n"
+           "  --version  show the version and exit\n";
+    return true;
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    if (AnsweredOnTheTerminal(argc, argv)) return 0;
     LoadVersionBlock();
     TApplication App(argc, argv);
     QApplication::setOrganizationName("Quenta");

@@ -3,15 +3,18 @@
 #include "DataFolder.h"
 #include "FileNames.h"
 #include "MessageBox.h"
-#include "u_Globals.h"
 #include "u_HelpWindow.h"
-#include "u_MainServices.h"
 
 #include <QFileInfo>
 #include <QUrl>
 
-void ShowHelpTopic(const std::string& Topic) {
-    const std::string File = DataFolder(MainForm().PgmDir()) + HelpFileName;
+namespace {
+// The help page, in the folder "help" of the program's data folder.
+constexpr const char* HelpFileName = "help/Tessra.html";
+} // namespace
+
+void ShowHelpTopic(const std::string& PgmDir, const std::string& Topic) {
+    const std::string File = DataFolder(PgmDir) + HelpFileName;
     const QString Path = FromFileName(File);
     if (!QFileInfo::exists(Path)) {
         ShowMessageBox("The help file " + File + " was not found.", "Tessra", TMsgIcon::Warning,

@@ -14,8 +14,9 @@ TEST(QtPlatform, ServesTheClipboardAndTheHourglassWhileInstalled) {
         Clipboard().SetText("x = 1, y = 1\r\no!\r\n");
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "x = 1, y = 1\r\no!\r\n");
         // A pattern whose description older files held in single bytes.
-        Clipboard().SetText("#D caf\xe9\r\n");
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("#D café\r\n"));
+        Clipboard().SetText("#D \x93"
+                            "caf\xe9\x94\r\n");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("#D “café”\r\n"));
         {
             TBusyCursor Busy;
             ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);

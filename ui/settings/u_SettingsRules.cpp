@@ -256,6 +256,7 @@ void TfrmSettings::WeightedRuleToControls() {
 
 void TfrmSettings::SelectMatchingRule() {
     const TGameType Game = ChosenGame(*this);
+    const int Marked = MarkedRow(lisRules);
     SelectQuietly(lisRules, -1);
     lisRulesClick(false);
     if (!IsGame(Game)) return;
@@ -264,14 +265,26 @@ void TfrmSettings::SelectMatchingRule() {
     if (Weighted && Text.empty()) return;
     // A weighted text matches a catalogue text that goes on with more sums as well.
     const int32_t Count = std::min<int32_t>(FamousRuleCount[Game], lisRules->count());
-    for (int32_t Place = 0; Place < Count; ++Place) {
+    const auto Matches = [&](int32_t Place) {
         const std::string& Rule = FamousRules[Game][Place]->Rule;
-        if (Weighted ? Rule.compare(0, Text.size(), Text) == 0 : Rule == Text) {
-            SelectQuietly(lisRules, Place);
-            lisRulesClick(false);
+        return Weighted ? Rule.compare(0, Text.size(), Text) == 0 : Rule == Text;
+    };
+    // The marked rule stays marked while it matches: a user rule with a built-in rule's
+    // text, its text just loaded by choosing it, is still the one chosen.
+    if (Marked >= 0 && Marked < Count && Matches(Marked)) {
+        SelectRule(Marked);
+        return;
+    }
+    for (int32_t Place = 0; Place < Count; ++Place)
+        if (Matches(Place)) {
+            SelectRule(Place);
             return;
         }
-    }
+}
+
+void TfrmSettings::SelectRule(int Row) {
+    SelectQuietly(lisRules, Row);
+    lisRulesClick(false);
 }
 
 // --- Handlers ---
@@ -445,23 +458,25 @@ int MarkedUserRule(const TfrmSettings& F) {
     return FamousRules[Game][Row]->IsUser ? Row : -1;
 }
 
-// The catalogue changed: the file is written at once, whatever the dialog does next.
-// When it cannot be written, the catalogue keeps the change all the same: the list
-// shows it first, so that every entry is the rule it names, and then the error is
-// reported.
-void UserRulesChanged(TfrmSettings& F, TGameType Game) {
-    const auto ShowCatalogue = [&] {
+// Changes the user rules with Change, which writes the file at once, whatever the
+// dialog does next, and gives the place of the rule to mark, or -1. When the file
+// cannot be written, the catalogue keeps the change all the same: the list shows it
+// first, so that every entry is the rule it names, and then the error is reported.
+template <class TChange> void ChangeUserRules(TfrmSettings& F, TGameType Game, TChange Change) {
+    int32_t Place = -1;
+    try {
+        Place = Change();
+    } catch (...) {
         F.FillRuleList(Game);
         F.SelectMatchingRule();
-    };
-    try {
-        Life->SaveUserRules();
-    } catch (...) {
-        ShowCatalogue();
         ShowCaughtError();
         return;
     }
-    ShowCatalogue();
+    F.FillRuleList(Game);
+    if (Place >= 0)
+        F.SelectRule(Place);
+    else
+        F.SelectMatchingRule();
 }
 } // namespace
 
@@ -472,23 +487,28 @@ void TfrmSettings::cmdRuleSaveAsClick() {
         ShowMessageBox("The rule text cannot be left empty!", "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
+    if (IsGame(Game) && FamousRuleCount[Game] >= MaxRulesPerGame) {
+        ShowMessageBox("The list of " + TLife::GameName(Game) + " rules is full (" +
+                           std::to_string(MaxRulesPerGame) + " rules): delete a user rule first.",
+                       "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
+        return;
+    }
     if (!AskUserRule(Game, RuleTextOf(*this, Game), nullptr)) return;
     const TfrmUserRule& Dialog = *frmUserRule;
-    Life->AddRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info, true);
-    UserRulesChanged(*this, Game);
+    ChangeUserRules(*this, Game, [&] {
+        return Life->AddUserRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info);
+    });
 }
 
 void TfrmSettings::cmdRuleEditClick() {
     const int Row = MarkedUserRule(*this);
     if (Row < 0) return;
     const TGameType Game = ChosenGame(*this);
-    TFamousRule& R = *FamousRules[Game][Row];
-    if (!AskUserRule(Game, RuleTextOf(*this, Game), &R)) return;
+    if (!AskUserRule(Game, RuleTextOf(*this, Game), FamousRules[Game][Row])) return;
     // The rule text of the entry stays as it is.
-    R.Kind = frmUserRule->Kind;
-    R.Name = frmUserRule->RuleName;
-    R.Info = frmUserRule->Info;
-    UserRulesChanged(*this, Game);
+    const TfrmUserRule& Dialog = *frmUserRule;
+    ChangeUserRules(*this, Game,
+                    [&] { return Life->EditUserRule(Game, Row, Dialog.RuleName, Dialog.Kind, Dialog.Info); });
 }
 
 void TfrmSettings::cmdRuleDeleteClick() {
@@ -496,6 +516,9 @@ void TfrmSettings::cmdRuleDeleteClick() {
     if (Row < 0) return;
     if (ShowMessageBox("Are you sure?", "Tessra", TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
         return;
-    Life->DeleteRule(ChosenGame(*this), Row);
-    UserRulesChanged(*this, ChosenGame(*this));
+    const TGameType Game = ChosenGame(*this);
+    ChangeUserRules(*this, Game, [&] {
+        Life->DeleteUserRule(Game, Row);
+        return -1;
+    });
 }

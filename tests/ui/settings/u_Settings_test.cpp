@@ -35,10 +35,9 @@ class TRecordingRegistry : public TFileTypeRegistry {
   public:
     std::vector<std::string> Extensions;
     std::vector<std::string> Types;
-    void WriteDefaultValue(const std::string& Key, const std::string& Value) override {
-        if (Key.rfind("\\.", 0) != 0) return;
-        Extensions.push_back(Key.substr(1));
-        Types.push_back(Value);
+    void BindExtension(const std::string& Ext, const std::string& TypeName, const std::string&) override {
+        Extensions.push_back(Ext);
+        Types.push_back(TypeName);
     }
     void NotifyAssociationsChanged() override {}
 };

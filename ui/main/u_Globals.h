@@ -6,6 +6,3 @@ inline constexpr const char* HomePageAddress = "https://tessra.example.org/";
 
 // The address that the about box's e-mail link writes to.
 inline constexpr const char* EMailAddress = "info@tessra.example.org";
-
-// The help page, in the folder "help" of the program's data folder.
-inline constexpr const char* HelpFileName = "help/Tessra.html";

@@ -249,5 +249,5 @@ std::string TfrmSettings::HelpTopic(int Page) {
 }
 
 void TfrmSettings::cmdHelpClick() {
-    ShowHelpTopic(HelpTopic(pgeCtl->currentIndex()));
+    ShowHelpTopic(MainForm().PgmDir(), HelpTopic(pgeCtl->currentIndex()));
 }

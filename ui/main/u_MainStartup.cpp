@@ -160,11 +160,12 @@ void TfrmMain::StartUp() {
 
 // At every start, so that the own pattern files open with this copy of the program.
 // Best effort: nothing later depends on it, and a desktop that refuses it must not
-// keep the program from starting.
+// keep the program from starting; the reason goes where a start from a terminal shows it.
 void TfrmMain::RegisterOwnFileType() {
     try {
         RegisterFileType(".TVX", "Tessra.Document", ToFileName(QCoreApplication::applicationFilePath()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& Error) {
+        std::cerr << "tessra: .tvx files are not bound to this program: " << Error.what() << '\n';
     }
 }
 

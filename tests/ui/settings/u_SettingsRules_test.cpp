@@ -160,6 +160,19 @@ class RulesPageTest : public EngineFixture {
             },
             [this] { Dialog->cmdRuleSaveAs->click(); });
     }
+    // Presses Save as; true when that opened the user rule dialog, which is cancelled.
+    bool SaveAsOpensTheUserRuleDialog() {
+        bool Asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* Asking = dynamic_cast<TfrmUserRule*>(QApplication::activeModalWidget())) {
+                Asked = true;
+                Asking->cmdCancel->click();
+            }
+        });
+        Dialog->cmdRuleSaveAs->click();
+        QApplication::processEvents();
+        return Asked;
+    }
     void AddSums(TfrmSettings::TSumList Which, const char* Value) {
         Answer<QInputDialog>(
             [&](QInputDialog& D) {
@@ -493,13 +506,52 @@ TEST_F(RulesPageTest, SaveAsAddsAUserRuleAndWritesTheFile) {
     EXPECT_EQ(FamousRuleCount[gtLife], Count);
 }
 
-TEST_F(RulesPageTest, SaveAsOnAFullGameStillRewritesTheFile) {
+TEST_F(RulesPageTest, SaveAsOnAFullGameIsRefusedWithAMessage) {
     Open(gtVoteForLife, "46789");
     while (FamousRuleCount[gtVoteForLife] < MaxRulesPerGame)
         Life->AddRule(gtVoteForLife, "Filler", "1", "Stable", "", true);
-    SaveAs("One too many", "Stable", "");
-    EXPECT_EQ(FindRule(gtVoteForLife, "One too many"), -1);
-    EXPECT_NE(UserRulesFile().find("#NAME Filler"), std::string::npos);
+    EXPECT_FALSE(SaveAsOpensTheUserRuleDialog());
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Warning);
+    EXPECT_NE(Boxes.Shown[0].Text.find("Vote for Life"), std::string::npos) << Boxes.Shown[0].Text;
+    EXPECT_NE(Boxes.Shown[0].Text.find("full"), std::string::npos) << Boxes.Shown[0].Text;
+    EXPECT_EQ(FamousRuleCount[gtVoteForLife], MaxRulesPerGame);
+    EXPECT_EQ(UserRulesFile(), "");
+}
+
+// A user rule with a built-in rule's text is the one chosen, by a click or an arrow
+// key, and after Save as and Edit, not the built-in rule listed first.
+TEST_F(RulesPageTest, AUserRuleWithABuiltInRulesTextStaysChosen) {
+    Life->AddRule(gtLife, "Mine", "23/36", "Stable", "my description", true);
+    Open(gtLife, "23/3");
+    const int Mine = FindRule(gtLife, "Mine");
+    ClickRule(Mine);
+    EXPECT_EQ(SelectedName(), "Mine");
+    EXPECT_EQ(Dialog->memoRules->toPlainText(), "my description");
+    EXPECT_TRUE(Dialog->cmdRuleEdit->isEnabled());
+    EXPECT_TRUE(Dialog->cmdRuleDelete->isEnabled());
+
+    ClickRule(FindRule(gtLife, "HighLife"));
+    ClickRule(0);
+    QTest::keyClick(Dialog->lisRules, Qt::Key_End);
+    EXPECT_EQ(SelectedName(), "Mine");
+    EXPECT_EQ(RuleText(), "23/36");
+
+    Answer<TfrmUserRule>(
+        [](TfrmUserRule& D) {
+            D.fldName->setText("Mine renamed");
+            D.cmdOk->click();
+        },
+        [this] { Dialog->cmdRuleEdit->click(); });
+    EXPECT_EQ(SelectedName(), "Mine renamed");
+    SaveAs("Second", "Stable", "");
+    EXPECT_EQ(SelectedName(), "Second");
+    EXPECT_TRUE(Dialog->cmdRuleEdit->isEnabled());
+
+    // Typing the text still finds the first rule that has it.
+    TypeRule("23/3");
+    TypeRule("23/36");
+    EXPECT_EQ(SelectedName(), "HighLife");
 }
 
 TEST_F(RulesPageTest, EditChangesTheTextsOfAUserRuleButNotItsRule) {
@@ -574,16 +626,7 @@ TEST_F(RulesPageTest, SaveAsRefusesAnEmptyRuleText) {
         SCOPED_TRACE(Text);
         TypeRule(Text);
         Boxes.Shown.clear();
-        bool Asked = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* Asking = dynamic_cast<TfrmUserRule*>(QApplication::activeModalWidget())) {
-                Asked = true;
-                Asking->cmdCancel->click();
-            }
-        });
-        Dialog->cmdRuleSaveAs->click();
-        QApplication::processEvents();
-        EXPECT_FALSE(Asked);
+        EXPECT_FALSE(SaveAsOpensTheUserRuleDialog());
         ASSERT_EQ(Boxes.Shown.size(), 1u);
         EXPECT_EQ(Boxes.Shown[0].Text, "The rule text cannot be left empty!");
         EXPECT_EQ(FamousRuleCount[gtLife], Count);

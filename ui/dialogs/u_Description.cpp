@@ -141,7 +141,7 @@ void TfrmDescription::cmdOkClick() {
 }
 
 void TfrmDescription::cmdHelpClick() {
-    ShowHelpTopic("ID_PTT_EXPLORING");
+    ShowHelpTopic(MainForm().PgmDir(), "ID_PTT_EXPLORING");
 }
 
 void TfrmDescription::pnlButtonsResize() {

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "u_Help.h"
 #include "u_Life.h"
+#include "u_MainServices.h"
 #include "u_TextFile.h"
 
 #include <QComboBox>
@@ -127,5 +128,5 @@ void TfrmUserRule::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TfrmUserRule::cmdHelpClick() {
-    ShowHelpTopic("ID_SETTINGS_RULES");
+    ShowHelpTopic(MainForm().PgmDir(), "ID_SETTINGS_RULES");
 }

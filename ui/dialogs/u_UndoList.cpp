@@ -323,7 +323,7 @@ void TfrmUndo::cmdCancelClick() {
 }
 
 void TfrmUndo::cmdHelpClick() {
-    ShowHelpTopic("ID_UI_UNDO");
+    ShowHelpTopic(MainForm().PgmDir(), "ID_UI_UNDO");
 }
 
 void TfrmUndo::lblTestClick() {

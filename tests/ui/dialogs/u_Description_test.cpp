@@ -86,7 +86,8 @@ TEST_F(DescriptionTest, OkStoresTheLinesAsTypedAndMarksThePatternModified) {
                           // A single-byte description keeps its bytes, and an edited one its encoding.
                           {{"caf\xe9"}, QString(), {"caf\xe9"}},
                           {{"caf\xe9"}, QString::fromUtf8("café\nnoir"), {"caf\xe9", "noir"}},
-                          {{"caf\xe9"}, QString::fromUtf8("café €"), {"caf\xc3\xa9 \xe2\x82\xac"}}}) {
+                          {{"caf\xe9"}, QString::fromUtf8("café €"), {"caf\xe9 \x80"}},
+                          {{"caf\xe9"}, QString::fromUtf8("café ✓"), {"caf\xc3\xa9 \xe2\x9c\x93"}}}) {
         SCOPED_TRACE(R.Typed.toStdString());
         DescriptionLines = R.Before;
         PatternModified = false;

@@ -170,6 +170,7 @@ class TfrmSettings : public QDialog {
     void RuleTextToControls();
     void WeightedRuleToControls();
     void SelectMatchingRule();
+    void SelectRule(int Row); // marks the famous rule Row and shows it, loading nothing
     void SortWeightList(TSumList Which);
 
     void cmbGameChange();

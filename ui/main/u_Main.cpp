@@ -207,7 +207,7 @@ void TfrmMain::cmdAboutClick() {
 }
 
 void TfrmMain::cmdHelpClick() {
-    ShowHelpTopic("");
+    ShowHelpTopic(PgmDir(), "");
 }
 
 void TfrmMain::cmdTessraHomepageClick() {
