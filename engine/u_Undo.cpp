@@ -99,9 +99,9 @@ template <class TVisit> void ForEachCell(const TUndoCells& Cells, TVisit&& Visit
     }
 }
 
-// The scan's percentage in the status field, and the text put back after it. A command run
-// while messages are processed may write the field itself (Esc writes "STOPPED"): its text is
-// the one put back, not the one the scan found.
+// The scan's percentage in the status field, and the text put back after it. What runs while
+// messages are processed may write the field itself (a status refresh writes "RUNNING" or
+// "STOPPED"): its text is the one put back, not the one the scan found.
 class TScanProgress {
   public:
     TScanProgress() : Kept(MainForm().GetStatusText()), Shown(Kept) {}
