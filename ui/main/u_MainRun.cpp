@@ -32,15 +32,30 @@ namespace {
 constexpr int32_t SpeedLadder[] = {0, 1, 2, 5, 10, 20, 50, 75, 100, 200, 300, 500, 750, 1000, 2000, 5000};
 static_assert(std::size(SpeedLadder) == std::size(SpeedItems));
 constexpr int32_t SlowestInterval = 5000;
+
+// Counts a run loop on the stack for as long as it runs, however it is left: a count left
+// raised would take every later Run for a restart of a loop that no longer exists.
+class TRunLoop {
+  public:
+    explicit TRunLoop(int32_t& Loops) : Loops(Loops) { ++Loops; }
+    ~TRunLoop() { --Loops; }
+    TRunLoop(const TRunLoop&) = delete;
+    TRunLoop& operator=(const TRunLoop&) = delete;
+
+  private:
+    int32_t& Loops;
+};
 } // namespace
 
 void TfrmMain::CreateRunCommands() {
     // Messages are processed by Qt, and a pass with time to spare sleeps until the next
-    // generation is due or a message comes. Either way the board shows what was drawn.
+    // generation is due or a message comes. Either way the board shows what was drawn. While
+    // the commands are held, keys and clicks stay queued, in their order, until the hold ends.
     QPointer<TBoardPaintBox> Box = pbBoard;
     SetMessageProcessor([Box] {
         if (Box) Box->Flush();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(CommandsHeld() ? QEventLoop::ExcludeUserInputEvents
+                                                       : QEventLoop::AllEvents);
     });
     SetMessageWaiter([Box](int32_t Ms) {
         if (Box) Box->Flush();
@@ -136,10 +151,11 @@ void TfrmMain::cmdRunClick() {
         Undo->Snapshot(ueRUN);
         return;
     }
-    ++RunLoops;
-    RunRestarted = false;
-    RunContinuously();
-    --RunLoops;
+    {
+        const TRunLoop Loop(RunLoops);
+        RunRestarted = false;
+        RunContinuously();
+    }
     PlaySoundRes("SND_BLIP01");
 }
 
