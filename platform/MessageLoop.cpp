@@ -19,10 +19,23 @@ int32_t SystemTimeOfDayMs() {
 TInstallable<std::function<void()>> CurrentProcessor{[] {}};
 TInstallable<std::function<void(int32_t)>> CurrentWaiter{[](int32_t) { ProcessMessages(); }};
 TInstallable<std::function<int32_t()>> CurrentClock{SystemTimeOfDayMs};
+int32_t Holds = 0;
 } // namespace
 
 void ProcessMessages() {
     CurrentProcessor.Get()();
+}
+
+TCommandHold::TCommandHold() {
+    ++Holds;
+}
+
+TCommandHold::~TCommandHold() {
+    --Holds;
+}
+
+bool CommandsHeld() {
+    return Holds > 0;
 }
 
 void SetMessageProcessor(std::function<void()> Processor) {

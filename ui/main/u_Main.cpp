@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "MessageBox.h"
+#include "MessageLoop.h"
 #include "SettingsStore.h"
 #include "XdgFileTypes.h"
 #include "u_About.h"
@@ -147,6 +148,18 @@ void TfrmMain::Guard(const std::function<void()>& Command) {
     } catch (...) {
         ShowCaughtError();
     }
+}
+
+void TfrmMain::PostCommand(std::function<void()> Command) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, Command] {
+            if (CommandsHeld())
+                PostCommand(Command);
+            else
+                Guard(Command);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::SetFileName(const std::string& Name, bool SelectInList) {

@@ -223,6 +223,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
 
     // Runs a command; an error it raises is shown in the error box instead of leaving the event loop.
     void Guard(const std::function<void()>& Command);
+    // Runs a command from the event loop, through Guard; while the commands are held it waits.
+    void PostCommand(std::function<void()> Command);
 
     // Start-up files, sounds, the file types and the undo commands (u_MainStartup.cpp, u_Main.cpp)
     std::unique_ptr<TInOut> OwnInOut;

@@ -127,6 +127,5 @@ void TfrmMain::dropEvent(QDropEvent* Event) {
     }
     Event->setDropAction(Qt::CopyAction);
     Event->accept();
-    QMetaObject::invokeMethod(
-        this, [this, Command] { Guard(Command); }, Qt::QueuedConnection);
+    PostCommand(Command);
 }

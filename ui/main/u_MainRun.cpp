@@ -46,6 +46,19 @@ constexpr TCommandItem Commands[] = {
     {"cmdRun", "&Run continuously", "Return; Enter", Handle<&TfrmMain::cmdRunClick>, 0, "cmdRun1", true},
     {"cmdRunNCycles", "Run &n cycles", "N", Handle<&TfrmMain::cmdRunNCyclesClick>, 0, "cmdRunNCycles1", true},
 };
+
+// Counts a run loop on the stack for as long as it runs, however it is left: a count left
+// raised would take every later Run for a restart of a loop that no longer exists.
+class TRunLoop {
+  public:
+    explicit TRunLoop(int32_t& Loops) : Loops(Loops) { ++Loops; }
+    ~TRunLoop() { --Loops; }
+    TRunLoop(const TRunLoop&) = delete;
+    TRunLoop& operator=(const TRunLoop&) = delete;
+
+  private:
+    int32_t& Loops;
+};
 } // namespace
 
 std::span<const TCommandItem> RunCommands() {
@@ -54,11 +67,13 @@ std::span<const TCommandItem> RunCommands() {
 
 void TfrmMain::CreateRunCommands() {
     // Messages are processed by Qt, and a pass with time to spare sleeps until the next
-    // generation is due or a message comes. Either way the board shows what was drawn.
+    // generation is due or a message comes. Either way the board shows what was drawn. While
+    // the commands are held, keys and clicks stay queued, in their order, until the hold ends.
     QPointer<TBoardPaintBox> Box = pbBoard;
     SetMessageProcessor([Box] {
         if (Box) Box->Flush();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(CommandsHeld() ? QEventLoop::ExcludeUserInputEvents
+                                                       : QEventLoop::AllEvents);
     });
     SetMessageWaiter([Box](int32_t Ms) {
         if (Box) Box->Flush();
@@ -148,10 +163,11 @@ void TfrmMain::cmdRunClick() {
         Undo->Snapshot(ueRUN);
         return;
     }
-    ++RunLoops;
-    RunRestarted = false;
-    RunContinuously();
-    --RunLoops;
+    {
+        const TRunLoop Loop(RunLoops);
+        RunRestarted = false;
+        RunContinuously();
+    }
     PlaySoundRes("SND_BLIP01");
 }
 

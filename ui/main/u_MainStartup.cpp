@@ -170,8 +170,9 @@ void TfrmMain::RegisterOwnFileType() {
 }
 
 void TfrmMain::OpenStartFile(const std::string& LastFile) {
-    // Made absolute, so that the name stored for the next start holds from any folder.
-    const std::string Argument = AbsoluteFileName(Trim(StartFile));
+    // Made absolute, so that the name stored for the next start holds from any folder. Blanks
+    // at its ends belong to the name; blanks alone name no file.
+    const std::string Argument = Trim(StartFile).empty() ? std::string() : AbsoluteFileName(StartFile);
     bool Opened = false;
     try {
         if (!Argument.empty()) {

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -344,6 +345,12 @@ class DropTest : public FileTest {
     // Drags the data to the point of the window and drops it there, as the desktop does,
     // and lets the window open what it took. True when the window took the drop.
     bool Drop(QMimeData& Data, QPoint At) {
+        const bool Taken = SendDrop(Data, At);
+        QCoreApplication::processEvents();
+        return Taken;
+    }
+    // The drop alone; what the window took waits for the event loop.
+    bool SendDrop(QMimeData& Data, QPoint At) {
         QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Main.get(), &Enter);
         QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
@@ -352,15 +359,17 @@ class DropTest : public FileTest {
         QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         Dropped.ignore();
         QApplication::sendEvent(Main.get(), &Dropped);
-        QCoreApplication::processEvents();
         return Dropped.isAccepted();
     }
-    bool DropFiles(const TNames& Names) {
-        QMimeData Data;
+    static void SetFiles(QMimeData& Data, const TNames& Names) {
         QList<QUrl> Urls;
         for (const std::string& Name : Names)
             Urls << QUrl::fromLocalFile(QString::fromStdString(Name));
         Data.setUrls(Urls);
+    }
+    bool DropFiles(const TNames& Names) {
+        QMimeData Data;
+        SetFiles(Data, Names);
         return Drop(Data, {5, 5});
     }
     QPoint OnBoard() const { return Box->mapTo(Main.get(), QPoint(10, 10)); }
@@ -372,6 +381,25 @@ TEST_F(DropTest, DroppedFilesOpenOneAfterTheOther) {
     EXPECT_EQ(Main->FileName(), Second);
     EXPECT_EQ(Board->Population, 2);
     EXPECT_EQ(Main->MRUFileList.Items(), (TNames{Second, First}));
+}
+
+// A drop reaches the window while messages are processed, also those of a snapshot's scan; the
+// file opens once the snapshot is taken, which holds the board as it was.
+TEST_F(DropTest, AFileDroppedWhileASnapshotScansTheBoardOpensAfterIt) {
+    const std::string File = Write("dropped.lif");
+    Live({{0, 0}, {10, 0}, {20, 0}}); // three block columns, three processings of messages
+    QMimeData Data;
+    SetFiles(Data, {File});
+    bool Taken = false;
+    QTimer::singleShot(0, Main.get(), [&] { Taken = SendDrop(Data, {5, 5}); });
+    Trigger("cmdUndoAddManually");
+    EXPECT_TRUE(Taken);
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Population, 3);
+    EXPECT_EQ(Board->Population, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main->FileName(), File);
+    EXPECT_EQ(Board->Population, 5);
 }
 
 TEST_F(DropTest, AFileDroppedWithCtrlReplacesTheFloatingCells) {

@@ -18,6 +18,7 @@ bool Warned(const TFakeMessageBoxes& Boxes) {
 TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
     const std::string GliderFile = WriteFile("glider.tvx", Glider);
     const std::string BlockFile = WriteFile("block.tvx", Block);
+    WriteFile("block.tvx ", Glider);
     const std::string Missing = TUiEnvironment::ConfigDir + "/files/missing.tvx";
     struct TCase {
         const char* What;
@@ -28,7 +29,8 @@ TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
     };
     const TCase Cases[] = {
         {"the argument", GliderFile, "1", BlockFile, GliderFile, 5, false},
-        {"the argument within blanks", "  " + GliderFile + " ", "1", BlockFile, GliderFile, 5, false},
+        // A name may end in blanks: "block.tvx " is another file than "block.tvx".
+        {"a name ending in a blank", BlockFile + " ", "1", GliderFile, BlockFile + " ", 5, false},
         {"the last file", "", "1", BlockFile, BlockFile, 4, false},
         {"blanks count as no argument", "   ", "1", BlockFile, BlockFile, 4, false},
         {"no reload", "", "0", BlockFile, "Noname.tvx", 0, false},
