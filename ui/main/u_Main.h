@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,6 +31,7 @@ class QStatusBar;
 class QToolBar;
 class TBoard;
 struct TCommandItem;
+enum class TEnableGroup : uint8_t;
 class TFilePanel;
 class TInOut;
 class TLife;
@@ -200,6 +200,8 @@ class TfrmMain : public QMainWindow, public TMainServices {
     QAction* Command(const char* Name, std::function<void()> Handler);
     // The items of a command group, or their copies in the board's popup menu.
     void CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bool PopupCopies);
+    // Enables or disables the items of a group, and their copies, that are enabled When.
+    void EnableItems(std::span<const TCommandItem> Group, TEnableGroup When, bool Enabled);
     QMenu* SubMenu(QMenu* Menu, const char* Name, const char* Caption);
     QMenu* PopupMenu(const char* Name);
     void CancelItem(QMenu* Menu, const char* Name = "");
@@ -234,7 +236,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void ExchangeUndo(TSettingsPass& Pass);
     void RegisterOwnFileType();
     void OpenStartFile(const std::string& LastFile);
-    void EnableCommands(std::initializer_list<const char*> Names, bool Enabled);
 
     // --- Running and board editing (u_MainRun.cpp, u_MainMouse.cpp) ---
   public:

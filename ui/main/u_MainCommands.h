@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <span>
 
-// When a command may be used.
-enum class TEnableGroup : uint8_t { Always, WithSelection };
+// When a command may be used: always, while a selection is active, while the history has an
+// entry to go back to, one to go forth to, or any entry.
+enum class TEnableGroup : uint8_t { Always, WithSelection, CanUndo, CanRedo, WithHistory };
 
 // A command of the window without arguments as a table's handler.
 template <void (TfrmMain::*Command)()> void Handle(TfrmMain& Window) {
@@ -38,6 +39,8 @@ struct TCommandItem {
 std::span<const TCommandItem> SelectionCommands();
 // New, random fill, open, insert, save and the description (u_MainFile.cpp).
 std::span<const TCommandItem> FileCommands();
+// Undo, redo and the other commands on the history (u_MainUndo.cpp).
+std::span<const TCommandItem> UndoCommands();
 // Run once, run continuously and run n cycles (u_MainRun.cpp).
 std::span<const TCommandItem> RunCommands();
 // The settings dialog and its pages, and the Help menu (u_Main.cpp).

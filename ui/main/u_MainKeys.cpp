@@ -16,7 +16,7 @@
 #include <QShortcut>
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
-// open, so the two never compete. The command groups' tables (file, selection, run, zoom,
+// open, so the two never compete. The command groups' tables (file, selection, run, undo, zoom,
 // panning, centring, settings, help), the speeds' and the games' hold their own keys.
 namespace {
 const TShortcut Shortcuts[] = {
@@ -31,11 +31,6 @@ const TShortcut Shortcuts[] = {
     {"F5", {"cmdRedraw"}},
     {"Ctrl+G", {"cmdShowGrid"}},
     {"Ctrl+M", {"cmdViewFileMgr"}},
-    // Undo
-    {"Ctrl+Z", {"cmdUndo", "cmdUndo1"}},
-    {"Ctrl+Y", {"cmdRedo"}},
-    {"Shift+Ctrl+Z", {"cmdUndoToCycle", "cmdUndoToCycle1"}},
-    {"Ctrl+U", {"cmdUndoAddManually", "cmdUndoAddManually1"}},
     // Colours and shapes
     {"R", {"cmdCntOfColors"}},
     {"H", {"cmdCellShape"}},
@@ -94,8 +89,8 @@ uint16_t PageKeyCode(int Key) {
 std::vector<TShortcut> ShortcutTable() {
     std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
     for (const std::span<const TCommandItem> Group :
-         {FileCommands(), SelectionCommands(), RunCommands(), ZoomCommands(), PanCommands(), CentreCommands(),
-          SettingsCommands(), HelpCommands()})
+         {FileCommands(), SelectionCommands(), RunCommands(), UndoCommands(), ZoomCommands(), PanCommands(),
+          CentreCommands(), SettingsCommands(), HelpCommands()})
         for (const TCommandItem& C : Group) {
             if (!*C.Keys) continue;
             Table.push_back({C.Keys, {C.Name}});

@@ -104,6 +104,13 @@ void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bo
     }
 }
 
+void TfrmMain::EnableItems(std::span<const TCommandItem> Group, TEnableGroup When, bool Enabled) {
+    for (const TCommandItem& C : Group)
+        if (C.Enable == When)
+            for (const char* Name : {C.Name, C.PopupCopy})
+                if (Name) NamedItem(Name)->setEnabled(Enabled);
+}
+
 QMenu* TfrmMain::SubMenu(QMenu* Menu, const char* Name, const char* Caption) {
     QMenu* Sub = Menu->addMenu(QString::fromUtf8(Caption));
     Sub->setObjectName(Name);
@@ -179,9 +186,7 @@ void TfrmMain::CreateBoardPopup() {
     CommandItems(P, RunCommands(), true);
     cmdRun1 = NamedItem("cmdRun1");
     P->addSeparator();
-    MenuItem(P, "cmdUndo1", "&Undo last action", [this] { cmdUndoClick(); });
-    MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
-    MenuItem(P, "cmdUndoAddManually1", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
+    CommandItems(P, UndoCommands(), true);
     P->addSeparator();
     CommandItems(P, ZoomCommands(), true);
     P->addSeparator();

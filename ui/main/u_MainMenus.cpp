@@ -74,12 +74,7 @@ void TfrmMain::CreateMenus() {
     CommandItems(M, RunCommands(), false);
     cmdRun = NamedItem("cmdRun");
     M->addSeparator();
-    MenuItem(M, "cmdUndo", "&Undo last action", [this] { cmdUndoClick(); });
-    MenuItem(M, "cmdRedo", "Redo", [this] { cmdRedoClick(); });
-    MenuItem(M, "cmdUndoToCycle", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
-    MenuItem(M, "cmdUndoAllCycles", "Undo all cycles", [this] { cmdUndoAllCyclesClick(); });
-    MenuItem(M, "cmdUndoAddManually", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
-    MenuItem(M, "cmdUndoClearList", "&Clear Undo list", [this] { cmdUndoClearListClick(); });
+    CommandItems(M, UndoCommands(), false);
     M->addSeparator();
     MenuItem(M, "cmdRunFaster", "Run &faster");
     MenuItem(M, "cmdRunSlower", "Run &slower");

@@ -91,10 +91,8 @@ void TfrmMain::CreateMouseCommands() {
             Item->setChecked(!Item->isChecked());
             Run();
         });
-        NamedItem(ModeButtons[Mode])->setEnabled(true);
     }
-    EnableCommands({"cmdRedraw", "btnRedraw"}, true);
-    Connect(NamedItem("cmdRedraw"), [this] { cmdRedrawClick(); });
+    Command("cmdRedraw", [this] { cmdRedrawClick(); });
     cmdShowGrid->setEnabled(true);
     Connect(cmdShowGrid, [this] { cmdShowGridClick(); });
     qApp->installEventFilter(new TWheelFilter(this));

@@ -87,7 +87,6 @@ void TfrmMain::CreateRunCommands() {
 
     Command("cmdRunFaster", [this] { cmdRunFasterClick(); });
     Command("cmdRunSlower", [this] { cmdRunSlowerClick(); });
-    EnableCommands({"btnRun", "btnOneCycle", "btnRunFaster", "btnRunSlower"}, true);
 
     for (size_t I = 0; I < std::size(SpeedItems); ++I) {
         const int32_t Value = SpeedLadder[I];

@@ -46,11 +46,7 @@ std::span<const TCommandItem> SelectionCommands() {
 
 void TfrmMain::UpdateSelectionCommands() {
     // Until the engine objects exist there is no selection.
-    const bool Active = Selection && Selection->Active;
-    for (const TCommandItem& C : Commands)
-        if (C.Enable == WithSelection)
-            for (const char* Name : {C.Name, C.PopupCopy})
-                if (Name) NamedItem(Name)->setEnabled(Active);
+    EnableItems(Commands, WithSelection, Selection && Selection->Active);
 }
 
 // The floating cells were lifted out of the lattice: discarding them deletes them.

@@ -2,6 +2,8 @@
 // the game display and the enabling, checks and glyphs that follow the engine's state.
 #include "u_Main.h"
 
+#include "u_MainCommands.h"
+
 #include "VerView.h"
 #include "u_Board.h"
 #include "u_Icons.h"
@@ -101,15 +103,10 @@ void TfrmMain::ShowGameInfo() {
     UpdateSttBar(true);
 }
 
-void TfrmMain::EnableCommands(std::initializer_list<const char*> Names, bool Enabled) {
-    for (const char* Name : Names)
-        NamedItem(Name)->setEnabled(Enabled);
-}
-
 void TfrmMain::UpdateUndoCommands() {
-    EnableCommands({"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"}, Undo->CanUndo());
-    EnableCommands({"cmdRedo", "btnRedo"}, Undo->CanRedo());
-    EnableCommands({"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"}, Undo->Count() > 0);
+    EnableItems(UndoCommands(), TEnableGroup::CanUndo, Undo->CanUndo());
+    EnableItems(UndoCommands(), TEnableGroup::CanRedo, Undo->CanRedo());
+    EnableItems(UndoCommands(), TEnableGroup::WithHistory, Undo->Count() > 0);
 }
 
 void TfrmMain::CellSizeChanged(int32_t Size) {

@@ -75,7 +75,6 @@ void TfrmMain::CreateViewCommands() {
     for (const TShapeItem& Item : ShapeItems)
         Command(Item.Name, [this, Shape = Item.Shape] { cmdShapeClick(Shape); });
     Command("cmdCellShape", [this] { cmdCellShapeClick(); });
-    EnableCommands({"btnCellBigger", "btnCellSmaller", "btnZoomBestFit", "btnCmbCellShape"}, true);
 
     // Moving the pattern's cells is not offered: the move items keep their commands but stay disabled.
     Connect(NamedItem("cmdMoveDlg"), [this] { cmdMoveDlgClick(); });

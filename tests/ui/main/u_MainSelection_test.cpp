@@ -2,7 +2,6 @@
 
 #include "Clipboard.h"
 #include "u_InOut.h"
-#include "u_MainCommands.h"
 
 #include <QAction>
 
@@ -14,16 +13,10 @@ namespace {
 using TCells = std::set<std::pair<int32_t, int32_t>>;
 
 // The items that a selection enables, their popup copies, and the buttons that run them.
-std::vector<const char*> SelectionControls() {
-    std::vector<const char*> Names = {"btnSelectionClear",  "btnSelectionFill", "btnSelectionRectangle",
-                                      "btnSelectionInvert", "btnSelMirrorH",    "btnSelMirrorV",
-                                      "btnSelRotate90",     "btnSelRotate270"};
-    for (const TCommandItem& C : SelectionCommands())
-        if (C.Enable == TEnableGroup::WithSelection)
-            for (const char* Name : {C.Name, C.PopupCopy})
-                if (Name) Names.push_back(Name);
-    return Names;
-}
+const std::vector<const char*> SelectionControls =
+    GroupControls(SelectionCommands(), TEnableGroup::WithSelection,
+                  {"btnSelectionClear", "btnSelectionFill", "btnSelectionRectangle", "btnSelectionInvert",
+                   "btnSelMirrorH", "btnSelMirrorV", "btnSelRotate90", "btnSelRotate270"});
 } // namespace
 
 class SelectionTest : public BoardTest {
@@ -53,10 +46,9 @@ class SelectionTest : public BoardTest {
     }
     bool Enabled() const {
         int On = 0;
-        const std::vector<const char*> Controls = SelectionControls();
-        for (const char* Name : Controls)
+        for (const char* Name : SelectionControls)
             On += Find<QAction>(Name)->isEnabled();
-        EXPECT_TRUE(On == 0 || On == static_cast<int>(Controls.size())) << On;
+        EXPECT_TRUE(On == 0 || On == static_cast<int>(SelectionControls.size())) << On;
         return On > 0;
     }
 };

@@ -56,14 +56,13 @@ TEST_F(UndoCommandsTest, TheUndoCommandsFollowTheHistory) {
         Undo->Items.assign(R.Count, TUndoEntry{});
         Undo->Current = R.Current;
         Main->UpdateUndoCommands();
-        for (const char* Name : {"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::CanUndo, {"btnUndo"}))
             EXPECT_EQ(Enabled(Name), R.Undo) << Name;
-        for (const char* Name : {"cmdRedo", "btnRedo"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::CanRedo, {"btnRedo"}))
             EXPECT_EQ(Enabled(Name), R.Redo) << Name;
-        for (const char* Name : {"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::WithHistory, {"btnUndoToCycle"}))
             EXPECT_EQ(Enabled(Name), R.ToCycle) << Name;
-        for (const char* Name :
-             {"cmdUndoAddManually", "cmdUndoAddManually1", "btnUndoAddManually", "cmdUndoClearList"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::Always, {"btnUndoAddManually"}))
             EXPECT_TRUE(Enabled(Name)) << Name;
     }
     Undo->Clear();
