@@ -424,10 +424,12 @@ void TfrmSettings::cmdRandomRulesClick() {
 
 namespace {
 // Shows the user rule dialog with the page's rule text and the texts of From, or
-// empty ones; true when the dialog ended with Ok.
-bool AskUserRule(TGameType Game, const std::string& Rule, const TFamousRule* From) {
+// empty ones; true when the dialog ended with Ok. The dialog belongs to the settings
+// dialog, so that closing it gives the keyboard back to the settings dialog.
+bool AskUserRule(TfrmSettings& F, TGameType Game, const std::string& Rule, const TFamousRule* From) {
     if (!frmUserRule) return false;
     TfrmUserRule& Dialog = *frmUserRule;
+    if (Dialog.parentWidget() != &F) Dialog.setParent(&F, Dialog.windowFlags());
     Dialog.Rule = Rule;
     Dialog.Game = Game;
     Dialog.Kind = From ? From->Kind : "";
@@ -472,7 +474,7 @@ void TfrmSettings::cmdRuleSaveAsClick() {
         ShowMessageBox("The rule text cannot be left empty!", "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
-    if (!AskUserRule(Game, RuleTextOf(*this, Game), nullptr)) return;
+    if (!AskUserRule(*this, Game, RuleTextOf(*this, Game), nullptr)) return;
     const TfrmUserRule& Dialog = *frmUserRule;
     Life->AddRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info, true);
     UserRulesChanged(*this, Game);
@@ -483,7 +485,7 @@ void TfrmSettings::cmdRuleEditClick() {
     if (Row < 0) return;
     const TGameType Game = ChosenGame(*this);
     TFamousRule& R = *FamousRules[Game][Row];
-    if (!AskUserRule(Game, RuleTextOf(*this, Game), &R)) return;
+    if (!AskUserRule(*this, Game, RuleTextOf(*this, Game), &R)) return;
     // The rule text of the entry stays as it is.
     R.Kind = frmUserRule->Kind;
     R.Name = frmUserRule->RuleName;

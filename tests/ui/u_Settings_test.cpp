@@ -11,6 +11,7 @@
 #include "u_Settings.h"
 #include "u_SettingsPreview.h"
 #include "u_Undo.h"
+#include "u_UserRule.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -480,6 +481,23 @@ TEST_F(SettingsTest, AnActivationAfterTheCloseLeavesTheRulesPageToTheNextShowing
     Board->SetRuleString("34/34");
     Open(TfrmSettings::pgRules);
     EXPECT_EQ(FieldText("fldRules"), "34/34");
+}
+
+// The user rule dialog, made for the main window as every form is, belongs to the settings
+// dialog while it is open: the window manager gives the keyboard back to the settings dialog
+// when it closes, so that the next Enter is the settings dialog's Ok.
+TEST_F(SettingsTest, TheUserRuleDialogBelongsToTheSettingsDialog) {
+    TfrmUserRule UserRule(Main.get());
+    frmUserRule = &UserRule;
+    Open(TfrmSettings::pgRules);
+    const QWidget* Owner = nullptr;
+    QTimer::singleShot(0, &UserRule, [&] {
+        Owner = UserRule.parentWidget();
+        UserRule.cmdCancelClick();
+    });
+    Click("cmdRuleSaveAs");
+    EXPECT_EQ(Owner, Dialog.get());
+    frmUserRule = nullptr;
 }
 
 TEST_F(SettingsTest, TheRuleButtonsShowOnlyWithTheRulesPage) {
