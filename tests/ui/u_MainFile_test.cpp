@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -132,6 +133,18 @@ TEST_F(FileTest, TheDialogsOfferTheirFormats) {
                            "LIFE105 format (*.lif)", "TVX format (*.tvx)", "LIFE106 format (*.lif)"}));
     EXPECT_EQ(Save->defaultSuffix(), "l");
     EXPECT_EQ(Save->acceptMode(), QFileDialog::AcceptSave);
+}
+
+// No file dialog is made before one is asked for: a file dialog reads the folder it points at,
+// which in a folder of many patterns holds up the window.
+TEST_F(FileTest, AFileDialogIsMadeOnlyWhenAskedFor) {
+    EXPECT_TRUE(Main->findChildren<QFileDialog*>().isEmpty());
+    EXPECT_TRUE(Main->findChildren<QFileSystemModel*>().isEmpty());
+    Main->SetLastDir(Folder.path().toStdString() + "/");
+    Choose("");
+    Trigger("cmdFileOpen");
+    EXPECT_EQ(Asked, (std::vector{std::pair(QString("dlgOpen"), Folder.path())}));
+    EXPECT_EQ(Main->findChildren<QFileDialog*>().size(), 1);
 }
 
 TEST_F(FileTest, InsertDropsTheFloatingCellsFirstUnlessTheyAreReplaced) {
