@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -145,6 +147,34 @@ TEST_F(FileTest, AFileDialogIsMadeOnlyWhenAskedFor) {
     Trigger("cmdFileOpen");
     EXPECT_EQ(Asked, (std::vector{std::pair(QString("dlgOpen"), Folder.path())}));
     EXPECT_EQ(Main->findChildren<QFileDialog*>().size(), 1);
+}
+
+// Enter on the file name's completion list ends the dialog, and the list closes with it:
+// left open, it would take every key meant for the main window.
+TEST_F(FileTest, EnterOnTheNameCompletionLeavesNoListOpen) {
+    Write("glider.lif");
+    Main->SetLastDir(Folder.path().toStdString() + "/");
+    SetFileDialogAnswer({});
+    QTimer::singleShot(0, Main.get(), [this] {
+        auto* Dialog = Main->findChild<QFileDialog*>("dlgOpen");
+        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        // The name field has the keyboard, as when the user types into it.
+        QCoreApplication::processEvents();
+        Name->setFocus();
+        // The list shows the name once the dialog has read the folder.
+        for (int Pass = 0; Pass < 500 && !QApplication::activePopupWidget(); ++Pass) {
+            Name->clear();
+            QTest::keyClicks(Name, "glider.lif");
+            QTest::qWait(10);
+        }
+        QWidget* List = QApplication::activePopupWidget();
+        EXPECT_NE(List, nullptr);
+        QTest::keyClick(List ? List : Name, Qt::Key_Return);
+        if (Dialog->isVisible()) Dialog->reject();
+    });
+    Trigger("cmdFileOpen");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Shape(), Glider);
 }
 
 TEST_F(FileTest, InsertDropsTheFloatingCellsFirstUnlessTheyAreReplaced) {
