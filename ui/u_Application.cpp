@@ -20,16 +20,22 @@ void ShowCaughtError() {
 
 namespace {
 constexpr char FramePlace[] = "FramePlace";
+constexpr char AboveStayOnTop[] = "AboveStayOnTop";
 
 bool StaysOnTop(const QWidget& Window) {
     return Window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// A window that, like a modal one, goes above the program's stay-on-top windows.
+bool FollowsAboveThem(const QWidget& Window) {
+    return Window.isModal() || Window.property(AboveStayOnTop).toBool();
 }
 
 // The program's stay-on-top windows, and a modal window shown while one of them is open, so
 // that it is never hidden under them.
 bool InStayOnTopLayer(const QWidget& Window) {
     if (StaysOnTop(Window)) return true;
-    if (!Window.isModal()) return false;
+    if (!FollowsAboveThem(Window)) return false;
     for (const QWidget* Other : QApplication::topLevelWidgets())
         if (Other != &Window && Other->isVisible() && StaysOnTop(*Other)) return true;
     return false;
@@ -47,7 +53,7 @@ void PlaceInLayer(QWidget& Window, bool Active) {
 }
 
 bool MayBeInLayer(const QWidget& Window) {
-    return Window.isWindow() && (StaysOnTop(Window) || Window.isModal());
+    return Window.isWindow() && (StaysOnTop(Window) || FollowsAboveThem(Window));
 }
 
 // The stay-on-top windows first and the modal ones after them, so that a modal window goes back
@@ -56,7 +62,7 @@ void PlaceOpenWindowsInLayer(Qt::ApplicationState State) {
     const bool Active = State == Qt::ApplicationActive;
     for (bool Modal : {false, true})
         for (QWidget* Window : QApplication::topLevelWidgets())
-            if (Window->isVisible() && MayBeInLayer(*Window) && Window->isModal() == Modal)
+            if (Window->isVisible() && MayBeInLayer(*Window) && FollowsAboveThem(*Window) == Modal)
                 PlaceInLayer(*Window, Active);
 }
 // A dialog or window shown again goes where its frame was when it was hidden. Qt would place
@@ -74,6 +80,11 @@ void KeepPlace(QWidget& Window, const QEvent& Event) {
         Window.move(Place.toPoint()); // also tells a dialog that it is placed already
 }
 } // namespace
+
+void ShowAboveStayOnTopWindows(QWidget& Window) {
+    Window.setProperty(AboveStayOnTop, true);
+    PlaceInLayer(Window, QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
 
 // Qt has taken its own arguments out of the list by now.
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {

@@ -32,6 +32,10 @@ class TApplication : public QApplication {
     std::string Argument;
 };
 
+// Window, once shown, goes above the program's stay-on-top windows while one of them is open,
+// as a modal window does; called again when it is shown again, as they may have opened since.
+void ShowAboveStayOnTopWindows(QWidget& Window);
+
 // The platform's report of the error being handled (call it inside a catch block):
 // the system's text in an error box.
 void ShowCaughtError();

@@ -1,23 +1,28 @@
 // The help window asked for from a modal dialog belongs to that dialog: as a window of
-// its own it would be blocked by the dialog, unreadable until the dialog closes.
+// its own it would be blocked by the dialog, unreadable until the dialog closes. Asked for
+// from the main window, it belongs to the main window and goes above the stay-on-top ones.
 #include "EngineFixture.h"
 #include "UiFixture.h"
 
 #include "u_Help.h"
 
 #include <QDialog>
+#include <QMainWindow>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
 
 class HelpWindowTest : public EngineFixture {};
 
-TEST_F(HelpWindowTest, OverAModalDialogTheHelpWindowBelongsToIt) {
+TEST_F(HelpWindowTest, TheHelpWindowBelongsToTheWindowThatAsksForIt) {
     namespace fs = std::filesystem;
     const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "modal-help";
     fs::create_directories(Dir / "help");
     std::ofstream(Dir / "help" / "Tessra.html") << "<html><body id=\"ID_UI_UNDO\"></body></html>";
     Main.ProgramDir = Dir.string() + "/";
+    QMainWindow Window;
+    Window.show();
     QDialog Modal;
     Modal.setModal(true);
     Modal.show();
@@ -27,10 +32,17 @@ TEST_F(HelpWindowTest, OverAModalDialogTheHelpWindowBelongsToIt) {
     EXPECT_TRUE(HelpBrowser()->isVisible());
     Modal.hide();
 
-    // Asked for again from the main window, it is a window of its own again.
+    // Asked for again from the main window while a stay-on-top dialog is open.
+    QDialog AboveAll(&Window, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    AboveAll.show();
+    Window.activateWindow();
+    QCoreApplication::processEvents();
     ShowHelpTopic("");
-    EXPECT_EQ(HelpBrowser()->window()->parentWidget(), nullptr);
+    QWidget* Help = HelpBrowser()->window();
+    EXPECT_EQ(Help->parentWidget(), &Window);
     EXPECT_TRUE(HelpBrowser()->isVisible());
+    ASSERT_NE(Help->windowHandle(), nullptr);
+    EXPECT_TRUE(Help->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     HelpBrowser()->window()->close();
     fs::remove_all(Dir);
 }
