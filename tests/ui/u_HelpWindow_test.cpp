@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <filesystem>
@@ -44,5 +45,36 @@ TEST_F(HelpWindowTest, TheHelpWindowBelongsToTheWindowThatAsksForIt) {
     ASSERT_NE(Help->windowHandle(), nullptr);
     EXPECT_TRUE(Help->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     HelpBrowser()->window()->close();
+    fs::remove_all(Dir);
+}
+
+// A topic far down the page is in view when a new help window opens at it: the place is
+// taken once the page is laid out at the window's width.
+TEST_F(HelpWindowTest, ANewWindowOpensAtItsTopic) {
+    namespace fs = std::filesystem;
+    const fs::path Dir = fs::path(TUiEnvironment::ConfigDir) / "topic-help";
+    fs::create_directories(Dir / "help");
+    std::ofstream Page(Dir / "help" / "Tessra.html");
+    Page << "<html><body>";
+    for (int Topic = 1; Topic <= 6; ++Topic) {
+        Page << "<h2 id=\"T" << Topic << "\"><a name=\"T" << Topic << "\"></a>Topic " << Topic << "</h2><p>";
+        for (int Word = 0; Word < 400; ++Word)
+            Page << "word ";
+        Page << "</p>";
+    }
+    Page << "</body></html>";
+    Page.close();
+    Main.ProgramDir = Dir.string() + "/";
+    if (HelpBrowser()) delete HelpBrowser()->window();
+
+    ShowHelpTopic("T4");
+    QTextBrowser* Browser = HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    QCoreApplication::processEvents();
+    const int Opened = Browser->verticalScrollBar()->value();
+    Browser->scrollToAnchor("T4");
+    EXPECT_GT(Opened, 0);
+    EXPECT_EQ(Opened, Browser->verticalScrollBar()->value()) << "the place of the topic in the laid-out page";
+    delete Browser->window();
     fs::remove_all(Dir);
 }
