@@ -15,10 +15,7 @@ bool AltDown() {
 
 void RegisterFileType(const std::string& Ext, const std::string& TypeName, const std::string& ExePath) {
     if (Ext.empty()) return;
-    const std::string Key = Ext[0] == '.' ? Ext : "." + Ext;
     TFileTypeRegistry& Registry = FileTypeRegistry();
-    Registry.WriteDefaultValue("\\" + Key, TypeName);
-    Registry.WriteDefaultValue("\\" + TypeName + "\\Shell\\Open\\Command", "\"" + ExePath + "\" \"%1\"");
-    Registry.WriteDefaultValue("\\" + TypeName + "\\DefaultIcon", ExePath + ",0");
+    Registry.BindExtension(Ext[0] == '.' ? Ext : "." + Ext, TypeName, ExePath);
     Registry.NotifyAssociationsChanged();
 }

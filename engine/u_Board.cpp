@@ -250,7 +250,9 @@ TRect LiveCellBox(const TBoard& B, TStepPlanes& P) {
 
 } // namespace
 
-TRect TBoard::PatternRect() const { return LiveCellBox(*this, *Planes); }
+TRect TBoard::PatternRect() const {
+    return LiveCellBox(*this, *Planes);
+}
 
 void TBoard::CropTo(const TRect& Rect) {
     for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)
@@ -293,4 +295,6 @@ void TBoard::RandomizeStates(int32_t Count) {
         }
 }
 
-void TBoard::SetMaxColors(int32_t Count) { MaxColors = std::clamp(Count, 1, 8); }
+void TBoard::SetMaxColors(int32_t Count) {
+    MaxColors = std::clamp(Count, 1, 8);
+}

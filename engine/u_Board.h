@@ -12,7 +12,7 @@
 
 // One 10 x 10 block of the lattice. Cells are indexed [x offset][y offset].
 class TBlob {
-public:
+  public:
     uint8_t Count = 0; // cells whose state is not 0
     TCellState Cells[10][10] = {};
 
@@ -22,7 +22,7 @@ public:
 
 // A Weighted Life table over the sums -2048..2048; sums outside it are never listed.
 class TSumTable {
-public:
+  public:
     static constexpr int32_t Lowest = -2048;
     static constexpr int32_t Highest = 2048;
 
@@ -32,7 +32,7 @@ public:
     }
     void ClearAll() { Values.fill(false); }
 
-private:
+  private:
     std::array<bool, Highest - Lowest + 1> Values{};
 };
 
@@ -61,7 +61,7 @@ constexpr uint16_t vkDown = 40;
 class TStepPlanes;
 
 class TBoard {
-public:
+  public:
     // Block indices run from -1 to BlockLimit; -1 and everything above LastBlock stay empty.
     static constexpr int32_t BlockLimit = 150;
     static constexpr int32_t BlockSpan = BlockLimit + 2;
@@ -164,7 +164,7 @@ public:
     void Pan(uint16_t Key, int32_t Step);
     void SetMaxBestFitCellSize(int32_t Size);
 
-private:
+  private:
     std::unique_ptr<TBlob[]> Blocks;     // BlockSpan x BlockSpan, column-major
     std::unique_ptr<TStepPlanes> Planes; // the cells again, as bit planes for the step
 

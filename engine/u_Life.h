@@ -4,8 +4,10 @@
 #include "u_Types.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One catalogue entry.
 class TFamousRule {
@@ -65,16 +67,49 @@ class TLife {
 
     // --- User rules file "User.rul" (u_LifeUserRules.cpp) ---
     // Adds the rules of the file as user rules. Called once at start-up: a file that
-    // cannot be read is reported in a message box and start-up goes on.
+    // cannot be read is reported in a message box and start-up goes on; so are entries
+    // that did not fit into their full game, which the file keeps.
     void LoadUserRules();
+    // Each change below is written to the file at once. Another copy of the program may
+    // have written the file since this one read it: then the file is read again first
+    // and the change is made to what it holds, so that neither copy's rules are lost.
+    // Throws EInOutError when the file cannot be written; the catalogue keeps the change.
+    //
+    // Adds a user rule and gives its place, or -1 when its game is full: the file then
+    // keeps the rule without the catalogue listing it.
+    int32_t AddUserRule(TGameType Game, const std::string& Name, const std::string& Rule,
+                        const std::string& Kind, const std::string& Info);
+    // Gives the user rule at Index new texts, its rule text kept, and gives its place
+    // (-1 as with AddUserRule). An index that holds no user rule does nothing.
+    int32_t EditUserRule(TGameType Game, int32_t Index, const std::string& Name, const std::string& Kind,
+                         const std::string& Info);
+    // Removes the user rule at Index. An index that holds no user rule does nothing.
+    void DeleteUserRule(TGameType Game, int32_t Index);
     // Writes every user rule, keeping the previous file as "User.rul.BAK".
-    // Throws EInOutError when the file cannot be written.
-    void SaveUserRules() const;
+    void SaveUserRules();
 
   private:
     std::unique_ptr<TFamousRule[]> Entries;
 
+    // The user rules file as this copy last read or wrote it.
+    struct TUserRulesStamp {
+        std::filesystem::path Path;
+        std::size_t Size = 0, Hash = 0;
+        bool operator==(const TUserRulesStamp&) const = default;
+    };
+    TUserRulesStamp UserRulesStamp;
+    // Entries of the file that did not fit into their full game, per game, each as the
+    // lines it was read from, so that every rewrite of the file keeps them.
+    std::vector<std::vector<std::string>> UnlistedUserRules[GameCount + 1];
+
     void AddBuiltInRules(); // u_LifeBuiltIn.cpp
+
+    // u_LifeUserRules.cpp
+    int32_t ReadUserRules(const std::filesystem::path& Path, const std::string& Bytes);
+    bool ReadUserRulesAgainIfChanged();
+    int32_t PlaceUserRule(TGameType Game, const std::string& Name, const std::string& Rule,
+                          const std::string& Kind, const std::string& Info);
+    void WriteUserRules();
 };
 
 extern TLife* Life;

@@ -9,9 +9,13 @@ THeadlessServices DefaultServices;
 TMainServices* CurrentServices = &DefaultServices;
 } // namespace
 
-TMainServices& MainForm() { return *CurrentServices; }
+TMainServices& MainForm() {
+    return *CurrentServices;
+}
 
-void SetMainForm(TMainServices* Services) { CurrentServices = Services ? Services : &DefaultServices; }
+void SetMainForm(TMainServices* Services) {
+    CurrentServices = Services ? Services : &DefaultServices;
+}
 
 void THeadlessServices::AddRecentFile(const std::string& Name) {
     RecentFiles.erase(std::remove(RecentFiles.begin(), RecentFiles.end(), Name), RecentFiles.end());

@@ -3,7 +3,7 @@
 namespace {
 class TNoFileTypes : public TFileTypeRegistry {
   public:
-    void WriteDefaultValue(const std::string&, const std::string&) override {}
+    void BindExtension(const std::string&, const std::string&, const std::string&) override {}
     void NotifyAssociationsChanged() override {}
 };
 

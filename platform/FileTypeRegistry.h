@@ -1,8 +1,6 @@
-// Where file types are bound to the program. Keys are paths from the root of the
-// file-type store ("\.tvx", "\Tessra.Document\DefaultIcon"); each write sets a key's
-// default value, creating the key when missing, and takes effect at once. A write
-// that fails throws. The user interface installs the desktop's store; until then,
-// and in tests that install none, nothing is written.
+// Where file types are bound to the program. A binding that fails throws. The user
+// interface installs the desktop's file types; until then, and in tests that install
+// none, nothing is written.
 #pragma once
 
 #include <string>
@@ -10,7 +8,10 @@
 class TFileTypeRegistry {
   public:
     virtual ~TFileTypeRegistry() = default;
-    virtual void WriteDefaultValue(const std::string& Key, const std::string& Value) = 0;
+    // Makes the files whose names end in Ext (".tvx", any letter case) of the type
+    // TypeName, opened by the program whose file is Program.
+    virtual void BindExtension(const std::string& Ext, const std::string& TypeName,
+                               const std::string& Program) = 0;
     // Tells the desktop that the bindings changed.
     virtual void NotifyAssociationsChanged() = 0;
 };

@@ -7,6 +7,7 @@ namespace {
 std::function<void()> CurrentProcessor;
 std::function<void(int32_t)> CurrentWaiter;
 std::function<int32_t()> CurrentClock;
+int32_t Holds = 0;
 
 int32_t SystemTimeOfDayMs() {
     using namespace std::chrono;
@@ -23,7 +24,21 @@ void ProcessMessages() {
     if (CurrentProcessor) CurrentProcessor();
 }
 
-void SetMessageProcessor(std::function<void()> Processor) { CurrentProcessor = std::move(Processor); }
+TCommandHold::TCommandHold() {
+    ++Holds;
+}
+
+TCommandHold::~TCommandHold() {
+    --Holds;
+}
+
+bool CommandsHeld() {
+    return Holds > 0;
+}
+
+void SetMessageProcessor(std::function<void()> Processor) {
+    CurrentProcessor = std::move(Processor);
+}
 
 void WaitForMessages(int32_t Ms) {
     if (CurrentWaiter)
@@ -32,8 +47,14 @@ void WaitForMessages(int32_t Ms) {
         ProcessMessages();
 }
 
-void SetMessageWaiter(std::function<void(int32_t)> Waiter) { CurrentWaiter = std::move(Waiter); }
+void SetMessageWaiter(std::function<void(int32_t)> Waiter) {
+    CurrentWaiter = std::move(Waiter);
+}
 
-int32_t TimeOfDayMs() { return CurrentClock ? CurrentClock() : SystemTimeOfDayMs(); }
+int32_t TimeOfDayMs() {
+    return CurrentClock ? CurrentClock() : SystemTimeOfDayMs();
+}
 
-void SetClock(std::function<int32_t()> Clock) { CurrentClock = std::move(Clock); }
+void SetClock(std::function<int32_t()> Clock) {
+    CurrentClock = std::move(Clock);
+}

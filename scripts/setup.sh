@@ -8,7 +8,7 @@ TESSRA_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   xvfb xauth xdotool openbox wmctrl
-  desktop-file-utils shared-mime-info dpkg-dev file
+  desktop-file-utils shared-mime-info gtk-update-icon-cache dpkg-dev file
   golly
 )
 

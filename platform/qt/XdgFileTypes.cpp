@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -24,30 +26,6 @@ QString Slug(const QString& Name) {
     QString Result = Name.toLower();
     for (QChar& C : Result)
         if (!(C >= 'a' && C <= 'z') && !(C >= '0' && C <= '9')) C = '-';
-    return Result;
-}
-
-// The words of a command line; a word in double quotes may hold blanks.
-QStringList Words(const QString& Command) {
-    QStringList Result;
-    QString Word;
-    bool Quoted = false, InWord = false;
-    for (const QChar C : Command) {
-        if (C.unicode() < 0x20) Fail("A command line with control characters: " + Command);
-        if (C == '"') {
-            Quoted = !Quoted;
-            InWord = true;
-        } else if (C == ' ' && !Quoted) {
-            if (InWord) Result << Word;
-            Word.clear();
-            InWord = false;
-        } else {
-            Word += C;
-            InWord = true;
-        }
-    }
-    if (Quoted) Fail("A command line with an open quote: " + Command);
-    if (InWord) Result << Word;
     return Result;
 }
 
@@ -84,27 +62,28 @@ QString TXdgFileTypes::MimeTypeOf(const QString& TypeName) {
     return "application/x-" + Slug(TypeName);
 }
 
-QString TXdgFileTypes::ExecLine(const QString& Command) {
-    QStringList Result;
-    for (const QString& Word : Words(Command))
-        Result << (Word == "%1" ? QString("%f") : ExecArgument(Word));
-    if (Result.isEmpty()) Fail("An empty command line");
-    return Result.join(' ');
+QString TXdgFileTypes::ExecLine(const QString& Program) {
+    if (Program.isEmpty()) Fail("No program to open the files");
+    for (const QChar C : Program)
+        if (C.unicode() < 0x20) Fail("A program's path with control characters: " + Program);
+    return ExecArgument(Program) + " %f";
 }
 
-void TXdgFileTypes::WriteDefaultValue(const std::string& Key, const std::string& Value) {
-    const QStringList Parts = QString::fromStdString(Key).split('\\', Qt::SkipEmptyParts);
-    const QString Text = QString::fromStdString(Value);
-    if (Parts.size() == 1 && Parts[0].startsWith('.'))
-        WritePackage(Parts[0].mid(1), Text);
-    else if (Parts.size() == 4 &&
-             Parts.mid(1).join('\\').compare("Shell\\Open\\Command", Qt::CaseInsensitive) == 0)
-        WriteDesktopEntry(Parts[0], Text);
+void TXdgFileTypes::BindExtension(const std::string& Ext, const std::string& TypeName,
+                                  const std::string& Program) {
+    const QString Lower = QString::fromStdString(Ext).mid(1).toLower();
+    if (Lower.isEmpty() || Slug(Lower) != Lower) Fail("Not a file extension: " + QString::fromStdString(Ext));
+    const QString Type = QString::fromStdString(TypeName);
+    const QString OwnType = MimeTypeOf(Type);
+    // Asked before the package is written: the types the desktop gives the extension without it.
+    QStringList OtherTypes;
+    for (const QMimeType& Known : QMimeDatabase().mimeTypesForFileName("file." + Lower))
+        if (Known.name() != OwnType) OtherTypes << Known.name();
+    WritePackage(Lower, Type);
+    MakeDefaultApplication(OwnType, OtherTypes, EntryOf(Type, FromFileName(Program)));
 }
 
 void TXdgFileTypes::WritePackage(const QString& Ext, const QString& TypeName) {
-    const QString Lower = Ext.toLower();
-    if (Lower.isEmpty() || Slug(Lower) != Lower) Fail("Not a file extension: ." + Ext);
     QByteArray Content;
     QXmlStreamWriter Xml(&Content);
     Xml.setAutoFormatting(true);
@@ -113,28 +92,31 @@ void TXdgFileTypes::WritePackage(const QString& Ext, const QString& TypeName) {
     Xml.writeStartElement("mime-info");
     Xml.writeStartElement("mime-type");
     Xml.writeAttribute("type", MimeTypeOf(TypeName));
-    Xml.writeTextElement("comment", QString(TypeName).replace('.', ' '));
+    // As the installed package says: a pattern is text, so that a text editor still
+    // opens it once the program is gone.
+    Xml.writeTextElement("comment", AppName + " pattern");
+    Xml.writeEmptyElement("sub-class-of");
+    Xml.writeAttribute("type", "text/plain");
     Xml.writeEmptyElement("glob");
-    Xml.writeAttribute("pattern", "*." + Lower);
+    Xml.writeAttribute("pattern", "*." + Ext);
     Xml.writeEndDocument();
     // One package per extension: binding it again replaces the earlier binding.
-    WriteFile(DataHome + "/mime/packages/" + Slug(AppName) + "-" + Lower + ".xml", Content);
+    WriteFile(DataHome + "/mime/packages/" + Slug(AppName) + "-" + Ext + ".xml", Content);
 }
 
-void TXdgFileTypes::WriteDesktopEntry(const QString& TypeName, const QString& Command) {
-    const QString Exec = ExecLine(Command);
+QString TXdgFileTypes::EntryOf(const QString& TypeName, const QString& Program) {
+    const QString Exec = ExecLine(Program);
     // The installed entry carries the program's name, icon and menu place; the
     // installed MIME package gives the type the installed icon.
-    const QString Installed = InstalledEntryOf(Words(Command).front());
-    if (!Installed.isEmpty()) {
-        SetDefaultApplication(MimeTypeOf(TypeName), Installed);
-        return;
-    }
+    const QString Installed = InstalledEntryOf(Program);
+    if (!Installed.isEmpty()) return Installed;
     const QStringList Lines = {"[Desktop Entry]", "Type=Application", "Name=" + AppName, "Exec=" + Exec,
                                "MimeType=" + MimeTypeOf(TypeName) + ";",
                                // It opens files; the program is not listed among the applications.
                                "NoDisplay=true", "Terminal=false", ""};
-    WriteFile(DataHome + "/applications/" + Slug(TypeName) + ".desktop", Lines.join('\n').toUtf8());
+    const QString Id = Slug(TypeName) + ".desktop";
+    WriteFile(DataHome + "/applications/" + Id, Lines.join('\n').toUtf8());
+    return Id;
 }
 
 QString TXdgFileTypes::InstalledEntryOf(const QString& Program) const {
@@ -150,28 +132,52 @@ QString TXdgFileTypes::InstalledEntryOf(const QString& Program) const {
     return {};
 }
 
-// Sets one line of the list's default applications and keeps every other line as it was.
-void TXdgFileTypes::SetDefaultApplication(const QString& MimeType, const QString& EntryId) {
+namespace {
+// The value of Key in Group of a key file's lines, set through Change from the old
+// value (empty when missing); every other line stays as it was.
+void ChangeLine(QStringList& Lines, const QString& Group, const QString& Key,
+                const std::function<QString(const QString&)>& Change) {
+    qsizetype Header = Lines.indexOf("[" + Group + "]");
+    if (Header < 0) {
+        if (!Lines.isEmpty() && !Lines.back().isEmpty()) Lines << "";
+        Lines << "[" + Group + "]";
+        Header = Lines.size() - 1;
+    }
+    qsizetype End = Header + 1;
+    while (End < Lines.size() && !Lines[End].startsWith('['))
+        ++End;
+    // A blank line that parts the group from the next one stays after it.
+    qsizetype Last = End;
+    while (Last > Header + 1 && Lines[Last - 1].trimmed().isEmpty())
+        --Last;
+    for (qsizetype Line = Header + 1; Line < Last; ++Line)
+        if (Lines[Line].startsWith(Key + "=")) {
+            Lines[Line] = Key + "=" + Change(Lines[Line].mid(Key.size() + 1));
+            return;
+        }
+    Lines.insert(Last, Key + "=" + Change({}));
+}
+} // namespace
+
+// The program opens the own type and the desktop's other types of the extension; a
+// type the entry does not name itself is added to the entry's types first.
+void TXdgFileTypes::MakeDefaultApplication(const QString& OwnType, const QStringList& OtherTypes,
+                                           const QString& EntryId) {
     const QString Path = ConfigHome + "/mimeapps.list";
     QFile Old(Path);
     QStringList Lines;
     if (Old.open(QIODevice::ReadOnly)) Lines = QString::fromUtf8(Old.readAll()).split('\n');
     if (!Lines.isEmpty() && Lines.back().isEmpty()) Lines.removeLast();
-    const QString Line = MimeType + "=" + EntryId;
-    qsizetype Group = Lines.indexOf("[Default Applications]");
-    if (Group < 0) {
-        Lines << "[Default Applications]" << Line;
-    } else {
-        qsizetype End = Group + 1;
-        while (End < Lines.size() && !Lines[End].startsWith('['))
-            ++End;
-        qsizetype Found = Group + 1;
-        while (Found < End && !Lines[Found].startsWith(MimeType + "="))
-            ++Found;
-        if (Found < End)
-            Lines[Found] = Line;
-        else
-            Lines.insert(End, Line);
+    const auto Entry = [&](const QString&) { return EntryId; };
+    ChangeLine(Lines, "Default Applications", OwnType, Entry);
+    for (const QString& Type : OtherTypes) {
+        ChangeLine(Lines, "Added Associations", Type, [&](const QString& Value) {
+            QStringList Ids = Value.split(';', Qt::SkipEmptyParts);
+            Ids.removeAll(EntryId);
+            Ids.prepend(EntryId);
+            return Ids.join(';') + ';';
+        });
+        ChangeLine(Lines, "Default Applications", Type, Entry);
     }
     WriteFile(Path, (Lines.join('\n') + '\n').toUtf8());
 }

@@ -1,16 +1,18 @@
 // File types bound to the program for the current user, the desktop's way: a
-// shared-mime-info package per extension under <data home>/mime/packages and a
-// desktop entry per type under <data home>/applications, then the desktop's
-// caches rebuilt by update-mime-database and update-desktop-database where they
-// are installed. A program that runs installed, its desktop entry read by the
-// desktop, is made the type's default application in <config home>/mimeapps.list
-// instead of getting an entry of its own.
+// shared-mime-info package per extension under <data home>/mime/packages, the
+// program made the default application of the type in <config home>/mimeapps.list,
+// then the desktop's caches rebuilt by update-mime-database and
+// update-desktop-database where they are installed. A program that runs installed,
+// its desktop entry read by the desktop, is the default through that entry; any
+// other copy, as in its build tree, through a hidden entry of its own per type under
+// <data home>/applications. The copy that binds last is the default.
 #pragma once
 
 #include "FileTypeRegistry.h"
 
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -23,16 +25,17 @@ class TXdgFileTypes : public TFileTypeRegistry {
         const QString& DataHome, const QString& AppName,
         const QString& ConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 
-    // "\.ext" binds the extension to a type, "\Type\Shell\Open\Command" gives the
-    // type's program; other keys have no counterpart on the desktop and are ignored.
-    void WriteDefaultValue(const std::string& Key, const std::string& Value) override;
+    // The desktop's other types of the extension (image/rle for ".rle") are opened by
+    // the program as well, so that every tool of the desktop opens the files with it.
+    void BindExtension(const std::string& Ext, const std::string& TypeName,
+                       const std::string& Program) override;
     // Rebuilds the caches, once for all writes since the last time, when a file changed.
     void NotifyAssociationsChanged() override;
 
     // The MIME type that stands for a type name: "Tessra.Document" is application/x-tessra-document.
     static QString MimeTypeOf(const QString& TypeName);
-    // A command line of quoted words with "%1" for the file, as a desktop entry's Exec value.
-    static QString ExecLine(const QString& Command);
+    // A desktop entry's Exec value that opens one file with Program.
+    static QString ExecLine(const QString& Program);
 
   private:
     QString DataHome;
@@ -43,9 +46,12 @@ class TXdgFileTypes : public TFileTypeRegistry {
     // The id of Program's installed desktop entry when the desktop reads it; empty
     // for a program without one, as in its build tree.
     QString InstalledEntryOf(const QString& Program) const;
-    void SetDefaultApplication(const QString& MimeType, const QString& EntryId);
+    // The desktop entry that opens the type with Program: the installed one, else
+    // the program's own, written here.
+    QString EntryOf(const QString& TypeName, const QString& Program);
+    void MakeDefaultApplication(const QString& OwnType, const QStringList& OtherTypes,
+                                const QString& EntryId);
 
     void WritePackage(const QString& Ext, const QString& TypeName);
-    void WriteDesktopEntry(const QString& TypeName, const QString& Command);
     void WriteFile(const QString& Path, const QByteArray& Content);
 };

@@ -7,7 +7,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 TEST(Sign, CountsZeroAsPositive) {
@@ -42,15 +41,21 @@ TEST(ModifierKeys, EachTestReadsItsOwnKey) {
 }
 
 namespace {
+struct TBinding {
+    std::string Ext, TypeName, Program;
+    bool operator==(const TBinding&) const = default;
+};
+
 class TFakeRegistry : public TFileTypeRegistry {
   public:
-    std::vector<std::pair<std::string, std::string>> Writes;
+    std::vector<TBinding> Bindings;
     int Notifications = 0;
-    int FailAtWrite = -1; // index of the write that throws
+    bool Fail = false;
 
-    void WriteDefaultValue(const std::string& Key, const std::string& Value) override {
-        if (static_cast<int>(Writes.size()) == FailAtWrite) throw std::runtime_error("Access denied");
-        Writes.emplace_back(Key, Value);
+    void BindExtension(const std::string& Ext, const std::string& TypeName,
+                       const std::string& Program) override {
+        if (Fail) throw std::runtime_error("Access denied");
+        Bindings.push_back({Ext, TypeName, Program});
     }
     void NotifyAssociationsChanged() override { ++Notifications; }
 };
@@ -61,36 +66,26 @@ class RegisterFileTypeTest : public ::testing::Test {
     void SetUp() override { SetFileTypeRegistry(&Registry); }
     void TearDown() override { SetFileTypeRegistry(nullptr); }
 };
-
-using TWrites = std::vector<std::pair<std::string, std::string>>;
 } // namespace
 
-TEST_F(RegisterFileTypeTest, BindsTheExtensionTheCommandAndTheIcon) {
-    RegisterFileType(".TVX", "Tessra.Document", "/opt/tessra/tessra");
-    const TWrites Expected = {
-        {"\\.TVX", "Tessra.Document"},
-        {"\\Tessra.Document\\Shell\\Open\\Command", "\"/opt/tessra/tessra\" \"%1\""},
-        {"\\Tessra.Document\\DefaultIcon", "/opt/tessra/tessra,0"},
-    };
-    EXPECT_EQ(Registry.Writes, Expected);
-    EXPECT_EQ(Registry.Notifications, 1);
-}
-
-TEST_F(RegisterFileTypeTest, AddsTheDotAndKeepsTheCase) {
+// The extension gets its dot and keeps its case; the program's path passes as it is.
+TEST_F(RegisterFileTypeTest, BindsTheExtensionToTheProgramAndTellsTheDesktop) {
+    RegisterFileType(".TVX", "Tessra.Document", "/opt/we\"ird/tessra");
     RegisterFileType("tvx", "Tessra.Document", "p");
-    ASSERT_FALSE(Registry.Writes.empty());
-    EXPECT_EQ(Registry.Writes[0].first, "\\.tvx");
+    const std::vector<TBinding> Expected = {{".TVX", "Tessra.Document", "/opt/we\"ird/tessra"},
+                                            {".tvx", "Tessra.Document", "p"}};
+    EXPECT_EQ(Registry.Bindings, Expected);
+    EXPECT_EQ(Registry.Notifications, 2);
 }
 
 TEST_F(RegisterFileTypeTest, AnEmptyExtensionWritesNothing) {
     RegisterFileType("", "Tessra.Document", "p");
-    EXPECT_TRUE(Registry.Writes.empty());
+    EXPECT_TRUE(Registry.Bindings.empty());
     EXPECT_EQ(Registry.Notifications, 0);
 }
 
-TEST_F(RegisterFileTypeTest, AFailedWriteReachesTheCallerWithoutNotification) {
-    Registry.FailAtWrite = 1;
+TEST_F(RegisterFileTypeTest, AFailedBindingReachesTheCallerWithoutNotification) {
+    Registry.Fail = true;
     EXPECT_THROW(RegisterFileType(".RLE", "Tessra.Document", "p"), std::runtime_error);
-    EXPECT_EQ(Registry.Writes.size(), 1u);
     EXPECT_EQ(Registry.Notifications, 0);
 }

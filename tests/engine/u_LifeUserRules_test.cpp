@@ -1,9 +1,11 @@
 #include "EngineFixture.h"
+#include "uKVStrings.h"
 #include "u_IOError.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <unistd.h>
@@ -127,6 +129,12 @@ TEST_F(UserRulesFile, ReaderFollowsTheKeywordRules) {
          "//\r\n#GAME Life\r\n#RULE 3/3\r\n#NAME Three\r\n#KIND Stable\r\n#INFO desc three\r\n"
          "#GAME Life\r\n#RULE   \r\n#NAME Last\r\n",
          {{1, "Three", "3/3", "Stable", "desc three"}}},
+        // An entry whose "#RULE" line was deleted by hand.
+        {"an entry without a #RULE line gives nothing to the next",
+         "//\r\n#GAME Life\r\n#NAME Orphan\r\n#KIND Stable\r\n#INFO orphan description\r\n"
+         "//\r\n#GAME Life\r\n#RULE 3/3\r\n#INFO next description\r\n"
+         "#GAME Life\r\n#NAME Orphan too\r\n#GAME Generations\r\n#RULE 2/2/3\r\n",
+         {{1, "", "3/3", "", "next description"}, {2, "", "2/2/3", "", ""}}},
         {"empty values give ???, missing lines stay empty",
          "#RULE 1/1\r\n#NAME\r\n#KIND  \r\n#GAME Life\r\n#RULE 2/2\r\n",
          {{1, "???", "1/1", "???", ""}, {1, "", "2/2", "", ""}}},
@@ -209,23 +217,125 @@ TEST_F(UserRulesFile, SavingTwiceKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(FolderContents(UserDir), (std::vector<std::string>{"User.rul", "User.rul.BAK"}));
 }
 
-TEST_F(UserRulesFile, AFullGameDropsTheRestAndSavesWhatItHolds) {
-    std::string Text;
+// Rules merged into the file by hand can be more than a game lists: the ones past the
+// last place stay in the file, their lines as they were, through every rewrite.
+TEST_F(UserRulesFile, AFullGameKeepsWhatItCannotListInTheFile) {
+    std::string Text = Header;
     for (int I = 1; I <= 40; ++I)
-        Text += "#GAME Life\r\n#RULE " + std::to_string(I) + "/3\r\n";
+        Text += "//\r\n#GAME Life\r\n#RULE " + std::to_string(I) + "/3\r\n#NAME R" + std::to_string(I) +
+                "\r\n#KIND Stable\r\n#INFO x\r\n";
+    // As written by hand: odd blanks, a comment inside, no #KIND.
+    const std::string Odd = "#GAME   life\r\n#RULE  41/3 \r\n// mine\r\n#NAME Odd\r\n#INFO a\\nb\r\n";
+    Text += "//\r\n" + Odd;
+    Text += "//\r\n#GAME Generations\r\n#RULE 2/2/3\r\n#NAME G\r\n#KIND Stable\r\n#INFO y\r\n";
     Load(Text);
     ASSERT_EQ(FamousRuleCount[1], 51);
-    EXPECT_EQ(FamousRules[1][19]->Rule, "1/3");
     EXPECT_EQ(FamousRules[1][50]->Rule, "32/3");
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Icon, TMsgIcon::Information);
+    EXPECT_NE(Boxes.Shown[0].Text.find("9 user rules"), std::string::npos) << Boxes.Shown[0].Text;
 
-    Life->SaveUserRules();
+    // A change in another game, a change in the full game, and a plain save.
+    Life->EditUserRule(gtGenerations, FamousRuleCount[2] - 1, "G2", "Stable", "y");
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"), ReplaceAll("#NAME G\r\n", "#NAME G2\r\n", Text));
+    Life->DeleteUserRule(gtLife, 50);
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"),
+              ReplaceAll("//\r\n#GAME Life\r\n#RULE 32/3\r\n#NAME R32\r\n#KIND Stable\r\n#INFO x\r\n", "",
+                         ReplaceAll("#NAME G\r\n", "#NAME G2\r\n", Text)));
     const std::string Saved = ReadBytes(UserDir / "User.rul");
-    size_t Groups = 0;
-    for (size_t At = Saved.find("#GAME Life"); At != std::string::npos; At = Saved.find("#GAME Life", At + 1))
-        ++Groups;
-    EXPECT_EQ(Groups, 32u);
-    EXPECT_NE(Saved.find("#RULE 32/3\r\n"), std::string::npos);
-    EXPECT_EQ(Saved.find("#RULE 33/3\r\n"), std::string::npos);
+    Life->SaveUserRules();
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"), Saved);
+
+    // At the next start the first rule that did not fit takes the free place.
+    FreshCatalogue();
+    Boxes.Shown.clear();
+    Life->LoadUserRules();
+    ASSERT_EQ(FamousRuleCount[1], 51);
+    EXPECT_EQ(FamousRules[1][50]->Rule, "33/3");
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_NE(Boxes.Shown[0].Text.find("8 user rules"), std::string::npos) << Boxes.Shown[0].Text;
+
+    // A rule added to the full game is kept in the file too.
+    EXPECT_EQ(Life->AddUserRule(gtLife, "New", "99/3", "Stable", "z"), -1);
+    EXPECT_EQ(FamousRuleCount[1], 51);
+    EXPECT_NE(ReadBytes(UserDir / "User.rul").find(Odd + "//\r\n#GAME Life\r\n#RULE 99/3\r\n#NAME New\r\n"),
+              std::string::npos);
+}
+
+// Another copy of the program, under the same home folder, writes the file between this
+// copy's reading and its next change: that change is made to the file as it is now.
+TEST_F(UserRulesFile, AChangeKeepsWhatAnotherCopyWroteMeanwhile) {
+    const auto Group = [](const std::string& Name, const std::string& Rule) {
+        return "//\r\n#GAME Life\r\n#RULE " + Rule + "\r\n#NAME " + Name + "\r\n#KIND Stable\r\n#INFO i\r\n";
+    };
+    const std::string Read = Header + Group("Mine", "1/1") + Group("Other", "2/2");
+    struct TCase {
+        const char* What;
+        std::string Meanwhile; // the file as the other copy left it
+        std::function<void()> Change;
+        std::vector<std::string> Names; // the user rules after the change, in the file too
+    };
+    const auto Place = [](const std::string& Name) {
+        for (int32_t I = 0; I < FamousRuleCount[1]; ++I)
+            if (FamousRules[1][I]->Name == Name) return I;
+        return -1;
+    };
+    const TCase Cases[] = {
+        {"both copies save a new rule",
+         Read + Group("FromB", "3/3"),
+         [] { Life->AddUserRule(gtLife, "FromA", "4/4", "Stable", "i"); },
+         {"Mine", "Other", "FromB", "FromA"}},
+        {"the other copy changed a rule in place, the size the same",
+         Header + Group("Mine", "1/1") + Group("Othr2", "2/2"),
+         [] { Life->AddUserRule(gtLife, "FromA", "4/4", "Stable", "i"); },
+         {"Mine", "Othr2", "FromA"}},
+        {"an edit of a rule that moved",
+         Header + Group("FromB", "3/3") + Group("Other", "2/2") + Group("Mine", "1/1"),
+         [&] { Life->EditUserRule(gtLife, Place("Mine"), "Mine edited", "Stable", "i"); },
+         {"FromB", "Other", "Mine edited"}},
+        {"an edit of a rule the other copy deleted keeps the edited rule",
+         Header + Group("Other", "2/2"),
+         [&] { Life->EditUserRule(gtLife, Place("Mine"), "Mine edited", "Stable", "i"); },
+         {"Other", "Mine edited"}},
+        {"a deletion",
+         Read + Group("FromB", "3/3"),
+         [&] { Life->DeleteUserRule(gtLife, Place("Mine")); },
+         {"Other", "FromB"}},
+        {"a deletion of a rule the other copy deleted",
+         Header + Group("FromB", "3/3"),
+         [&] { Life->DeleteUserRule(gtLife, Place("Mine")); },
+         {"FromB"}},
+        {"a plain save",
+         Read + Group("FromB", "3/3"),
+         [] { Life->SaveUserRules(); },
+         {"Mine", "Other", "FromB"}},
+    };
+    const auto Names = [] {
+        std::vector<std::string> Out;
+        for (const TUserRule& R : UserRules())
+            Out.push_back(R.Name);
+        return Out;
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        FreshCatalogue();
+        Load(Read);
+        WriteBytes(UserDir / "User.rul", Case.Meanwhile);
+        Case.Change();
+        EXPECT_EQ(Names(), Case.Names);
+        FreshCatalogue();
+        Life->LoadUserRules();
+        EXPECT_EQ(Names(), Case.Names);
+    }
+
+    // A file this copy wrote itself is not read again: a rule of this copy's catalogue
+    // that the file never held (here added without saving) is written, not lost.
+    FreshCatalogue();
+    Load(Read);
+    Life->AddRule(gtLife, "Unsaved", "5/5", "Stable", "i", true);
+    Life->AddUserRule(gtLife, "Saved", "6/6", "Stable", "i");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Mine", "Other", "Unsaved", "Saved"}));
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"), Read + Group("Unsaved", "5/5") + Group("Saved", "6/6"));
 }
 
 TEST_F(UserRulesFile, BeforeTheFirstSaveTheFileBesideTheProgramIsRead) {
@@ -288,6 +398,22 @@ TEST_F(UserRulesFile, AFailedSaveLeavesWhatWasThere) {
     }
     EXPECT_EQ(ReadBytes(UserDir / "User.rul" / "keep"), "x");
     EXPECT_EQ(FolderContents(UserDir), std::vector<std::string>{"User.rul"}); // no temporary file left
+}
+
+// The message names the file that stood in the way.
+TEST_F(UserRulesFile, ABackupThatCannotBeMadeIsNamedAndLeavesTheFileAsItWas) {
+    const std::string Old = Header + "//\r\n#GAME Life\r\n#RULE 1/1\r\n#NAME Old\r\n#KIND K\r\n#INFO I\r\n";
+    Load(Old);
+    fs::create_directory(UserDir / "User.rul.BAK");
+    try {
+        Life->AddUserRule(gtLife, "New", "2/2", "K", "I");
+        FAIL() << "no error";
+    } catch (const EInOutError& Error) {
+        EXPECT_EQ(Error.FileName, (UserDir / "User.rul.BAK").string());
+        EXPECT_EQ(Error.ErrorCode, std::errc::is_a_directory);
+    }
+    EXPECT_EQ(ReadBytes(UserDir / "User.rul"), Old);
+    EXPECT_EQ(FolderContents(UserDir), (std::vector<std::string>{"User.rul", "User.rul.BAK"}));
 }
 
 TEST_F(UserRulesFile, AFileThatCannotBeReadIsShownAndStartUpGoesOn) {

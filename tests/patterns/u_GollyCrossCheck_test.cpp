@@ -103,14 +103,16 @@ TEST_P(GollyCrossCheck, AThousandGenerationsAgreeCellForCell) {
 
     // Its other states are letters from A; ours are o, x and y for 1, 2 and 3.
     ASSERT_TRUE(InOut->ReadFileLines(Out, false));
-    for (size_t I = 1; I < InOut->Lines.size(); ++I)
-        for (char& Ch : InOut->Lines[I])
+    std::vector<std::string> Theirs = LinesOf(InOut->Lines);
+    for (size_t I = 1; I < Theirs.size(); ++I)
+        for (char& Ch : Theirs[I])
             Ch = Ch == 'B' ? 'x' : Ch == 'C' ? 'y' : Ch;
+    InOut->Lines = Theirs;
     EmptyBuffer();
     InOut->ReadRleLines();
-    const std::vector<TCellRec> Theirs = FromTopLeft(BufferCells());
-    ASSERT_EQ(Ours.size(), Theirs.size());
-    EXPECT_EQ(FromTopLeft(Ours), Theirs);
+    const std::vector<TCellRec> TheirCells = FromTopLeft(BufferCells());
+    ASSERT_EQ(Ours.size(), TheirCells.size());
+    EXPECT_EQ(FromTopLeft(Ours), TheirCells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
