@@ -108,6 +108,8 @@ class TBoard {
     // --- Storage (u_Board.cpp) ---
     void Initialize();
     void SetSize(int32_t Size);
+    // The side that SetSize gives a request of Size.
+    static int32_t SideFor(int32_t Size);
     int32_t GetSize() const { return MaxCoord - MinCoord + 1; }
     bool InBoard(int32_t X, int32_t Y) const {
         return X >= MinCoord && X <= MaxCoord && Y >= MinCoord && Y <= MaxCoord;

@@ -288,13 +288,16 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
 }
 
 bool TInOut::ApplyCells(const std::string& FileName, bool AsNew) {
-    // An empty pattern opens as an empty board; inserted, it has nothing to place.
-    if (CellsSeen < 1 && !(AsNew && EmptyPattern)) {
+    // An empty pattern opens as an empty board; inserted, it has nothing to place. A pattern
+    // whose cells all fall off the board where it is laid is no more use than a failed read.
+    const TRect R = MinRectangle();
+    const bool Placed = CellsSeen > 0 && (AsNew ? AnyCellLands(NewBoardSize(R), NewBoardShift(R))
+                                                : AnyCellLands(Board->GetSize(), InsertShift(R)));
+    if (!Placed && !(AsNew && EmptyPattern)) {
         ShowWarning("File \n[" + FileName + "]\n could not be loaded :(");
         return false;
     }
     Undo->Snapshot(ueOPEN);
-    const TRect R = MinRectangle();
     if (AsNew)
         ApplyAsNew(FileName, R);
     else
@@ -308,21 +311,19 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     Life->SetGameType(GameType);
     Board->SetRuleString(Rule);
     if (Speed >= 0) MainForm().SetInterval(Speed);
-    if (BoardWidth >= 1 && BoardHeight >= 1) {
+    if (BoardWidth >= 1 && BoardHeight >= 1)
         Board->SetSize(std::max(BoardWidth, BoardHeight));
-    } else if (CellsSeen > 0) {
-        const int32_t S = ClampTo32(std::max(int64_t{R.Right} - R.Left, int64_t{R.Bottom} - R.Top) + 400);
-        if (Board->GetSize() < S) Board->SetSize(S);
-    }
+    else if (const int32_t S = NewBoardSize(R); Board->GetSize() < S)
+        Board->SetSize(S);
     if (Wrap >= 0) Board->Wrap = Wrap != 0;
     if (CColors >= 1) Board->SetMaxColors(CColors);
     MainForm().SetFileName(FileName, true);
     MainForm().SetLastDir(FileFolder(FileName));
     MainForm().AddRecentFile(FileName);
-    const TPoint C = PatternCentre(R);
+    const TPoint Shift = NewBoardShift(R);
     for (int32_t I = 1; I <= CellCount; ++I)
-        Board->SetCell(ClampTo32(int64_t{Cells[I].x} + Origin.X - C.X),
-                       ClampTo32(int64_t{Cells[I].y} + Origin.Y - C.Y), Cells[I].State);
+        Board->SetCell(ClampTo32(int64_t{Cells[I].x} + Shift.X), ClampTo32(int64_t{Cells[I].y} + Shift.Y),
+                       Cells[I].State);
     DescriptionLines = Description;
     if (OpenAction == 1)
         Board->CenterPattern(false);
@@ -331,6 +332,32 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     if (Undo->ResetOnNew) Undo->Clear();
     PatternModified = false;
     MainForm().ShowFormCaption();
+}
+
+int32_t TInOut::NewBoardSize(const TRect& R) const {
+    if (BoardWidth >= 1 && BoardHeight >= 1) return TBoard::SideFor(std::max(BoardWidth, BoardHeight));
+    const int32_t Wanted =
+        CellsSeen > 0 ? ClampTo32(std::max(int64_t{R.Right} - R.Left, int64_t{R.Bottom} - R.Top) + 400) : 0;
+    return std::max(Board->GetSize(), TBoard::SideFor(Wanted));
+}
+
+TPoint TInOut::NewBoardShift(const TRect& R) const {
+    const TPoint C = PatternCentre(R);
+    return {ClampTo32(int64_t{Origin.X} - C.X), ClampTo32(int64_t{Origin.Y} - C.Y)};
+}
+
+TPoint TInOut::InsertShift(const TRect& R) const {
+    return {ClampTo32(int64_t{Board->MinCoord} - R.Left + Origin.X),
+            ClampTo32(int64_t{Board->MinCoord} - R.Top + Origin.Y)};
+}
+
+bool TInOut::AnyCellLands(int32_t Side, TPoint Shift) const {
+    const int64_t Min = -(Side / 2), Max = Side / 2 - 1;
+    for (int32_t I = 1; I <= CellCount; ++I) {
+        const int64_t X = int64_t{Cells[I].x} + Shift.X, Y = int64_t{Cells[I].y} + Shift.Y;
+        if (X >= Min && X <= Max && Y >= Min && Y <= Max) return true;
+    }
+    return false;
 }
 
 void TInOut::ApplyAsInsert(const TRect& R) {
@@ -342,14 +369,14 @@ void TInOut::FloatCells(const TRect& R, int32_t Margin) {
     // The selection clips its rectangle to the board, so the pattern is first laid at the
     // board's top-left corner: a pattern that fits the board then keeps all its cells,
     // wherever its own coordinates lie.
-    const int64_t DX = int64_t{Board->MinCoord} - R.Left + Origin.X,
-                  DY = int64_t{Board->MinCoord} - R.Top + Origin.Y;
+    const TPoint Shift = InsertShift(R);
     Selection->ClearCells();
     Selection->SetRect({Board->MinCoord, Board->MinCoord,
                         ClampTo32(R.Right - (R.Left - int64_t{Board->MinCoord})),
                         ClampTo32(R.Bottom - (R.Top - int64_t{Board->MinCoord}))});
     for (int32_t I = 1; I <= CellCount; ++I) {
-        const int32_t X = ClampTo32(Cells[I].x + DX), Y = ClampTo32(Cells[I].y + DY);
+        const int32_t X = ClampTo32(int64_t{Cells[I].x} + Shift.X),
+                      Y = ClampTo32(int64_t{Cells[I].y} + Shift.Y);
         if (Board->InBoard(X, Y))
             Selection->AddCell(static_cast<int16_t>(X), static_cast<int16_t>(Y), Cells[I].State);
     }

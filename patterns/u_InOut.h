@@ -106,6 +106,13 @@ class TInOut {
     bool ApplyCells(const std::string& FileName, bool AsNew);
     void ApplyAsNew(const std::string& FileName, const TRect& R);
     void ApplyAsInsert(const TRect& R);
+    // The side of the board that the buffer of extent R opens on as a new board.
+    int32_t NewBoardSize(const TRect& R) const;
+    // What a stored cell is moved by to its place on a new board, or inserted.
+    TPoint NewBoardShift(const TRect& R) const;
+    TPoint InsertShift(const TRect& R) const;
+    // Whether any stored cell, moved by Shift, lies on a board of side Side.
+    bool AnyCellLands(int32_t Side, TPoint Shift) const;
     // The buffer as the floating cells, their top-left Margin cells into the view.
     void FloatCells(const TRect& R, int32_t Margin);
 };

@@ -267,7 +267,7 @@ TEST_F(InOutOpen, BoardGrowsToHoldThePatternOrTakesTheFileSize) {
         {{}, 700, 1100, 2},                // extent + 400, larger than the board
         {{}, 100, 600, 2},                 // small enough: the board keeps its size
         {{}, 1400, 1500, 2},               // never beyond the largest board
-        {{"#BOARD 200x400"}, 700, 400, 0}, // the file's size, whatever the extent
+        {{"#BOARD 200x400"}, 300, 400, 2}, // the file's size, whatever the extent
         {{"#BOARD 400x200"}, 10, 400, 2},
         {{"#BOARD 300"}, 10, 600, 2}, // without a small x no size is read
         {{"#BOARD 0x400"}, 10, 600, 2},
@@ -602,6 +602,24 @@ TEST_F(InOutOpen, NoDescriptionEndsTheTextItIsSavedIn) {
         ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << int(Type);
         EXPECT_EQ(Board->Population, 1) << int(Type);
         EXPECT_EQ(DescriptionLines, Reopened) << int(Type);
+    }
+}
+
+TEST_F(InOutOpen, APatternOfWhichNoCellLandsOnTheBoardIsAFailedLoad) {
+    // Cells so far apart, or a board of the file's so small, that the board holds none.
+    const std::string Paths[] = {
+        WriteLines("far.lif", {"#Life 1.06", "0 0", "40000 40000", "40001 40000", "40002 40000"}),
+        WriteLines("apart.lif", {"#Life 1.06", "-1000 0", "1000 0"}),
+        Tvx("small.tvx", {"#BOARD 200x400"}, {"A699.A"}),
+    };
+    for (const std::string& Path : Paths) {
+        Board->SetSize(600);
+        Board->SetCell(5, 5, 1);
+        Boxes.Shown.clear();
+        EXPECT_FALSE(InOut->OpenLifeFile(Path, true, true, false)) << Path;
+        EXPECT_EQ(BoxTexts(), (Lines{"File \n[" + Path + "]\n could not be loaded :("})) << Path;
+        EXPECT_EQ(Board->GetSize(), 600) << Path;
+        EXPECT_EQ(Board->Population, 1) << Path;
     }
 }
 

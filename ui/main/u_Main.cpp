@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -50,8 +49,6 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
 
     // The shape commands show the board's shape from the start; sizes are shown as the board sets them.
     CellShapeChanged(Board->GetCellShape());
-    dlgOpen = new QFileDialog(this);
-    dlgOpen->setObjectName("dlgOpen");
     Sounds = std::make_unique<TSounds>();
     // The recent files and the window's bounds are read before the first activation.
     MRUFileList.Read(TSettingsStore());

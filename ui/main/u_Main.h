@@ -225,7 +225,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
     std::unique_ptr<TInOut> OwnInOut;
     std::unique_ptr<TSounds> Sounds;
     std::unique_ptr<TXdgFileTypes> FileTypes; // none while switched off
-    QFileDialog* dlgOpen = nullptr;
     void ExchangeUndo(TSettingsPass& Pass);
     void RegisterOwnFileType();
     void OpenStartFile(const std::string& LastFile);
@@ -339,7 +338,11 @@ class TfrmMain : public QMainWindow, public TMainServices {
 
   private:
     TFilePanel* FilePanel = nullptr; // pnlFileMgr
+    // Made when first asked for: a file dialog reads the folder it points at at once,
+    // every file's type included, and keeps watching it.
+    QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
+    std::string OpenFilter; // the open dialog's, until it is made
     QMenu* popOpen = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* btnPatternDescription = nullptr;

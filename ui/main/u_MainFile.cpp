@@ -63,6 +63,18 @@ QString DialogFolder(const std::string& Last, bool Saving) {
     return Folder;
 }
 
+// Points the dialog at Folder, making it there when first asked for (made without a
+// folder, it would read the current one first); true when it was made.
+bool PointFileDialog(QFileDialog*& Dialog, QWidget* Owner, const char* Name, const QString& Folder) {
+    if (Dialog) {
+        Dialog->setDirectory(Folder);
+        return false;
+    }
+    Dialog = new QFileDialog(Owner, QString(), Folder);
+    Dialog->setObjectName(Name);
+    return true;
+}
+
 // "&1 name" for the first nine entries; an "&" of the name is shown as it is.
 QString RecentCaption(size_t Index, const std::string& Name) {
     const QString Shown = FromFileName(Name).replace('&', "&&");
@@ -71,11 +83,6 @@ QString RecentCaption(size_t Index, const std::string& Name) {
 } // namespace
 
 void TfrmMain::CreateFileCommands() {
-    dlgSave = new QFileDialog(this);
-    dlgSave->setObjectName("dlgSave");
-    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
-    dlgSave->setNameFilters(NameFilters(FilterEntries(SaveFilter)));
-    dlgSave->setDefaultSuffix("l");
     mnuFile = findChild<QMenu*>("mnuFile");
     btnPatternDescription = findChild<QAction*>("btnPatternDescription");
     // The recent files go before the separator of Exit, after one of their own, or into
@@ -94,9 +101,8 @@ void TfrmMain::CreateFileCommands() {
 }
 
 void TfrmMain::SetOpenFilter(const std::string& Filter) {
-    dlgOpen->setNameFilters(NameFilters(FilterEntries(Filter)));
-    dlgOpen->setFileMode(QFileDialog::ExistingFile);
-    dlgOpen->setDefaultSuffix("tsq");
+    OpenFilter = Filter;
+    if (dlgOpen) dlgOpen->setNameFilters(NameFilters(FilterEntries(Filter)));
     FilePanel->SetFilter(Filter);
 }
 
@@ -115,7 +121,11 @@ void TfrmMain::cmdRandomClick() {
 }
 
 bool TfrmMain::ChooseOpenFile(std::string& Name) {
-    dlgOpen->setDirectory(DialogFolder(LastDir(), false));
+    if (PointFileDialog(dlgOpen, this, "dlgOpen", DialogFolder(LastDir(), false))) {
+        dlgOpen->setNameFilters(NameFilters(FilterEntries(OpenFilter)));
+        dlgOpen->setFileMode(QFileDialog::ExistingFile);
+        dlgOpen->setDefaultSuffix("tsq");
+    }
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgOpen, Choice)) return false;
     Name = Choice.FileName;
@@ -157,7 +167,11 @@ void TfrmMain::cmdSaveClick() {
 
 void TfrmMain::cmdSaveAsClick() {
     SetIsRunning(false);
-    dlgSave->setDirectory(DialogFolder(LastDir(), true));
+    if (PointFileDialog(dlgSave, this, "dlgSave", DialogFolder(LastDir(), true))) {
+        dlgSave->setAcceptMode(QFileDialog::AcceptSave);
+        dlgSave->setNameFilters(NameFilters(FilterEntries(SaveFilter)));
+        dlgSave->setDefaultSuffix("l");
+    }
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgSave, Choice)) return;
     std::string Name = Choice.FileName;

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -133,6 +135,46 @@ TEST_F(FileTest, TheDialogsOfferTheirFormats) {
                            "LIFE105 format (*.lif)", "TVX format (*.tvx)", "LIFE106 format (*.lif)"}));
     EXPECT_EQ(Save->defaultSuffix(), "l");
     EXPECT_EQ(Save->acceptMode(), QFileDialog::AcceptSave);
+}
+
+// No file dialog is made before one is asked for: a file dialog reads the folder it points at,
+// which in a folder of many patterns holds up the window.
+TEST_F(FileTest, AFileDialogIsMadeOnlyWhenAskedFor) {
+    EXPECT_TRUE(Main->findChildren<QFileDialog*>().isEmpty());
+    EXPECT_TRUE(Main->findChildren<QFileSystemModel*>().isEmpty());
+    Main->SetLastDir(Folder.path().toStdString() + "/");
+    Choose("");
+    Trigger("cmdFileOpen");
+    EXPECT_EQ(Asked, (std::vector{std::pair(QString("dlgOpen"), Folder.path())}));
+    EXPECT_EQ(Main->findChildren<QFileDialog*>().size(), 1);
+}
+
+// Enter on the file name's completion list ends the dialog, and the list closes with it:
+// left open, it would take every key meant for the main window.
+TEST_F(FileTest, EnterOnTheNameCompletionLeavesNoListOpen) {
+    Write("glider.lif");
+    Main->SetLastDir(Folder.path().toStdString() + "/");
+    SetFileDialogAnswer({});
+    QTimer::singleShot(0, Main.get(), [this] {
+        auto* Dialog = Main->findChild<QFileDialog*>("dlgOpen");
+        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        // The name field has the keyboard, as when the user types into it.
+        QCoreApplication::processEvents();
+        Name->setFocus();
+        // The list shows the name once the dialog has read the folder.
+        for (int Pass = 0; Pass < 500 && !QApplication::activePopupWidget(); ++Pass) {
+            Name->clear();
+            QTest::keyClicks(Name, "glider.lif");
+            QTest::qWait(10);
+        }
+        QWidget* List = QApplication::activePopupWidget();
+        EXPECT_NE(List, nullptr);
+        QTest::keyClick(List ? List : Name, Qt::Key_Return);
+        if (Dialog->isVisible()) Dialog->reject();
+    });
+    Trigger("cmdFileOpen");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Shape(), Glider);
 }
 
 TEST_F(FileTest, InsertDropsTheFloatingCellsFirstUnlessTheyAreReplaced) {
