@@ -131,6 +131,12 @@ void TfrmMain::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+// The window manager moves the window as it frames it.
+void TfrmMain::moveEvent(QMoveEvent* Event) {
+    QMainWindow::moveEvent(Event);
+    KeepFrameOnScreenOnce();
+}
+
 void TfrmMain::closeEvent(QCloseEvent* Event) {
     SetIsRunning(false);
     WriteSettingsAtEnd();

@@ -143,6 +143,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
@@ -152,6 +153,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool FirstActivation = true;
     bool ActivationQueued = false;
     bool SettingsRead = false;
+    bool FrameKept = false; // the whole frame was brought on screen, once it was known
     bool SettingsWritten = false;
     bool WriteFailureReported = false;
     bool Running = false;
@@ -219,6 +221,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void ReportUnwrittenSettings();
     void ExchangeSettings(TSettingsPass& Pass);
     void PlaceWindow(); // the stored bounds, before the first showing
+    void KeepFrameOnScreenOnce();
     void ExchangeBounds(TSettingsPass& Pass);
     void ExchangeLayout(TSettingsPass& Pass);
     void ExchangeBoard(TSettingsPass& Pass);

@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, FilesCanBeDroppedOnceStarted) {
 }
 
 // The start file is fitted or centred in the board as the stored layout leaves it, here
-// wider by the hidden file panel: fitting or centring it again changes nothing.
+// wider by the hidden file panel or taller by the hidden status bar, with the toolbars'
+// places stored by an earlier run: fitting or centring it again changes nothing.
 TEST_F(MainWindowTest, TheStartFileIsPlacedInTheFinalLayout) {
     // 80 x 40 cells, marked at the corners: 5 pixels a cell with the panel, 7 without.
     const std::string Corners = "A" + std::string(78, '.') + "A";
@@ -94,18 +95,21 @@ TEST_F(MainWindowTest, TheStartFileIsPlacedInTheFinalLayout) {
     };
     const TCase Cases[] = {{"1", [] { Board->CenterPattern(false); }},
                            {"2", [] { Board->FitPattern(false); }}};
-    for (const TCase& Case : Cases) {
-        SCOPED_TRACE(std::string("OpenAction=") + Case.Action);
-        SetUp();
-        Put("Settings", "OpenAction", Case.Action);
-        Put("Layout", "Visible_FILMGR", "0");
-        Start(File);
-        const int32_t Size = Board->CellSize, Left = Board->ViewLeft, Top = Board->ViewTop;
-        QCoreApplication::sendPostedEvents();
-        Case.Again();
-        EXPECT_EQ(Board->CellSize, Size);
-        EXPECT_EQ(Board->ViewLeft, Left);
-        EXPECT_EQ(Board->ViewTop, Top);
-        Stop();
-    }
+    for (const char* Bar : {"Visible_FILMGR", "Visible_STTBAR"})
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Bar) + "=0, OpenAction=" + Case.Action);
+            SetUp();
+            Start();
+            Stop();
+            Put("Settings", "OpenAction", Case.Action);
+            Put("Layout", Bar, "0");
+            Start(File);
+            const int32_t Size = Board->CellSize, Left = Board->ViewLeft, Top = Board->ViewTop;
+            QCoreApplication::sendPostedEvents();
+            Case.Again();
+            EXPECT_EQ(Board->CellSize, Size);
+            EXPECT_EQ(Board->ViewLeft, Left);
+            EXPECT_EQ(Board->ViewTop, Top);
+            Stop();
+        }
 }
