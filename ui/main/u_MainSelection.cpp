@@ -60,6 +60,7 @@ void TfrmMain::cmdSelOutsideClearClick() {
     Selection->HideFrame();
     Board->CropTo(Selection->Rect);
     Selection->ShowFrame();
+    UpdateSttBar(true);
 }
 
 void TfrmMain::cmdSelFillClick() {

@@ -114,7 +114,9 @@ TEST_F(SelectionTest, ClearSelectionDeletesTheCellsEndsTheSelectionAndUndoBrings
 
 TEST_F(SelectionTest, ClearOutsideKeepsTheFloatingCellsAndLeavesOnlyThemOnceDropped) {
     LiftL();
-    Trigger("cmdSelOutsideClear");
+    Main->UpdateSttBar(true);
+    Trigger("cmdSelOutsideClear"); // the count of live cells follows the cells deleted
+    EXPECT_EQ(Text("sttFldAlive"), "A:0");
     EXPECT_TRUE(Lattice().empty());
     EXPECT_EQ(Selection->CellCount, 3);
     EXPECT_TRUE(Selection->Active);
