@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The workloads of the speed issue side by side with bgolly: the median of five wall times of
-# whole commands (hyperfine), and their ratio. Usage: bench/figures.sh [tessra-bench] [soup folder]
+# The workloads of bench/README.md, timed as whole commands: Life, Generations and Vote for Life
+# beside bgolly, two Weighted Life rules and drawing beside plain Life, and a gun on two board
+# sizes. Each line is the median of five wall times (hyperfine) and its ratio to the first
+# command of its workload, then the peak memory of workload 1.
+# Usage: bench/figures.sh [tessra-bench] [soup folder]
 set -euo pipefail
 BENCH=${1:-build/bench/tessra-bench}
 SOUPS=${2:-/tmp/golly}
 HERE=$(cd "$(dirname "$0")" && pwd)
+if ! command -v hyperfine > /dev/null; then
+    echo "figures.sh times with hyperfine, which is not installed (Debian package hyperfine)." >&2
+    exit 1
+fi
 [ -f "$SOUPS/soup50.rle" ] || python3 "$HERE/make_soups.py" "$SOUPS"
 [ -f "$SOUPS/gun.rle" ] || python3 "$HERE/make_soups.py" "$SOUPS"
 OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
 
 # Median of five wall times of each command; prints the medians and their ratio to the first.
 compare() {
@@ -55,4 +63,3 @@ compare weighted "$BENCH $T $SOUPS/soup50.rle" \
 compare draw "$BENCH $T $SOUPS/soup50.rle" "$BENCH $T --draw 1 $SOUPS/soup50.rle"
 compare gun "$BENCH --size 1500 --gens 1000 $SOUPS/gun.rle" "$BENCH --size 300 --gens 1000 $SOUPS/gun.rle"
 /usr/bin/time -f "peak memory of workload 1: %M KiB" $BENCH $T $SOUPS/soup50.rle > /dev/null
-rm -rf "$OUT"

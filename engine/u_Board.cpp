@@ -64,12 +64,16 @@ void TBoard::SetSize(int32_t Size) {
     // that has no size yet reads as side 1, which a request of 1 must not take for a real side.
     const bool Sized = MaxCoord > MinCoord;
     if (Sized && Size == GetSize()) return;
-    Size = std::clamp(Size, 20, 1500);
-    Size -= Size % 20;
+    Size = SideFor(Size);
     MinCoord = -(Size / 2);
     MaxCoord = Size / 2 - 1;
     LastBlock = Size / 10 - 1;
     Clear(false);
+}
+
+int32_t TBoard::SideFor(int32_t Size) {
+    Size = std::clamp(Size, 20, 1500);
+    return Size - Size % 20;
 }
 
 void TBoard::ClampToBoard(int32_t& X, int32_t& Y) const {
@@ -250,7 +254,9 @@ TRect LiveCellBox(const TBoard& B, TStepPlanes& P) {
 
 } // namespace
 
-TRect TBoard::PatternRect() const { return LiveCellBox(*this, *Planes); }
+TRect TBoard::PatternRect() const {
+    return LiveCellBox(*this, *Planes);
+}
 
 void TBoard::CropTo(const TRect& Rect) {
     for (int32_t BI = BlockBox.Left; BI <= BlockBox.Right; ++BI)
@@ -293,4 +299,6 @@ void TBoard::RandomizeStates(int32_t Count) {
         }
 }
 
-void TBoard::SetMaxColors(int32_t Count) { MaxColors = std::clamp(Count, 1, 8); }
+void TBoard::SetMaxColors(int32_t Count) {
+    MaxColors = std::clamp(Count, 1, 8);
+}

@@ -12,7 +12,7 @@
 
 // One 10 x 10 block of the lattice. Cells are indexed [x offset][y offset].
 class TBlob {
-public:
+  public:
     uint8_t Count = 0; // cells whose state is not 0
     TCellState Cells[10][10] = {};
 
@@ -22,7 +22,7 @@ public:
 
 // A Weighted Life table over the sums -2048..2048; sums outside it are never listed.
 class TSumTable {
-public:
+  public:
     static constexpr int32_t Lowest = -2048;
     static constexpr int32_t Highest = 2048;
 
@@ -32,7 +32,7 @@ public:
     }
     void ClearAll() { Values.fill(false); }
 
-private:
+  private:
     std::array<bool, Highest - Lowest + 1> Values{};
 };
 
@@ -61,7 +61,7 @@ constexpr uint16_t vkDown = 40;
 class TStepPlanes;
 
 class TBoard {
-public:
+  public:
     // Block indices run from -1 to BlockLimit; -1 and everything above LastBlock stay empty.
     static constexpr int32_t BlockLimit = 150;
     static constexpr int32_t BlockSpan = BlockLimit + 2;
@@ -108,6 +108,8 @@ public:
     // --- Storage (u_Board.cpp) ---
     void Initialize();
     void SetSize(int32_t Size);
+    // The side that SetSize gives a request of Size.
+    static int32_t SideFor(int32_t Size);
     int32_t GetSize() const { return MaxCoord - MinCoord + 1; }
     bool InBoard(int32_t X, int32_t Y) const {
         return X >= MinCoord && X <= MaxCoord && Y >= MinCoord && Y <= MaxCoord;
@@ -128,8 +130,10 @@ public:
 
     // --- Generation step (u_BoardStep.cpp) ---
     void Step(bool Draw);
-    void ComputeNextGeneration();
     bool BlockIsActive(int32_t BI, int32_t BJ) const;
+    // The next generation's change lists, not applied, and a block with its ring of neighbours
+    // copied into WorkWindow: these two serve only the tests' reference step, cell by cell.
+    void ComputeNextGeneration();
     void LoadWindow(int32_t BI, int32_t BJ);
     void UpdateMaxPopulation();
 
@@ -164,7 +168,7 @@ public:
     void Pan(uint16_t Key, int32_t Step);
     void SetMaxBestFitCellSize(int32_t Size);
 
-private:
+  private:
     std::unique_ptr<TBlob[]> Blocks;     // BlockSpan x BlockSpan, column-major
     std::unique_ptr<TStepPlanes> Planes; // the cells again, as bit planes for the step
 
@@ -183,7 +187,8 @@ extern std::array<TColor, 9> CellColors; // [state]; index 0 unused
 extern TRect CellBox;  // the live cells; may be larger after deaths
 extern TRect BlockBox; // block columns and rows that received a live cell
 
-// The generation step's working storage.
+// The generation step's working storage. WorkWindow serves only the tests' reference step
+// (TBoard::LoadWindow).
 extern uint8_t WorkWindow[12][12]; // [x][y]: the block at 1..10 with its ring at 0 and 11
 extern std::array<std::vector<TCellRec>, 9> ChangeLists; // by new state; entries from index 0
 extern std::array<int32_t, 9> ChangeCounts;

@@ -23,6 +23,14 @@ int32_t LadderIndex(int32_t Size) {
     return It == CellSizeLadder.end() ? -1 : static_cast<int32_t>(It - CellSizeLadder.begin());
 }
 
+// Whether Count cells, centred as CenterViewOn centres them, all lie in a view of
+// Pixels at Size: the view shows whole cells only, one pixel fewer than it has.
+bool ShowsAllCells(int32_t Pixels, int32_t Size, int32_t Count) {
+    const int32_t Shown = (Pixels - 1) / Size;
+    const int32_t Before = (Count - 1) / 2; // the cells ahead of the centre cell
+    return Shown / 2 >= Before && Shown - Shown / 2 - 1 >= Count - 1 - Before;
+}
+
 // A board smaller than the view shows no more columns or rows than it has.
 void LimitCountsToBoard(TBoard& B) {
     B.ViewCols = std::min(B.ViewCols, B.GetSize());
@@ -125,12 +133,13 @@ void TBoard::FitPattern(bool Repaint) {
         SetCellSize(DefaultCellSize);
         CenterViewOn(0, 0, false);
     } else {
-        const double W = static_cast<double>(MainForm().BoardWidth()) / (R.Right - R.Left + 1);
-        const double H = static_cast<double>(MainForm().BoardHeight()) / (R.Bottom - R.Top + 1);
-        const double Ratio = std::min(W, H);
+        const int32_t Width = MainForm().BoardWidth(), Height = MainForm().BoardHeight();
+        const int32_t Cols = R.Right - R.Left + 1, Rows = R.Bottom - R.Top + 1;
+        const double Ratio = std::min(static_cast<double>(Width) / Cols, static_cast<double>(Height) / Rows);
         int32_t Size = 1;
         for (const TFitStep& Step : FitTable)
-            if (Ratio >= Step.PixelsPerCell) {
+            if (Ratio >= Step.PixelsPerCell && ShowsAllCells(Width, Step.Size, Cols) &&
+                ShowsAllCells(Height, Step.Size, Rows)) {
                 Size = Step.Size;
                 break;
             }

@@ -8,7 +8,7 @@
 #include <vector>
 
 class THeadlessServices : public TMainServices {
-public:
+  public:
     std::string CurrentFileName = "Noname.tvx";
     bool FileNameSelected = false;
     bool Running = false;

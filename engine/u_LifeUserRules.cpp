@@ -5,6 +5,7 @@
 #include "uKVStrings.h"
 #include "u_IOError.h"
 #include "u_MainServices.h"
+#include "u_ReplaceFile.h"
 #include "u_TextFile.h"
 
 #include <filesystem>

@@ -1,17 +1,22 @@
 #include "u_MainServices.h"
 
+#include "Installable.h"
 #include "u_HeadlessServices.h"
 
 #include <algorithm>
 
 namespace {
 THeadlessServices DefaultServices;
-TMainServices* CurrentServices = &DefaultServices;
+TInstallable<TMainServices*> CurrentServices{&DefaultServices};
 } // namespace
 
-TMainServices& MainForm() { return *CurrentServices; }
+TMainServices& MainForm() {
+    return *CurrentServices.Get();
+}
 
-void SetMainForm(TMainServices* Services) { CurrentServices = Services ? Services : &DefaultServices; }
+void SetMainForm(TMainServices* Services) {
+    CurrentServices.Install(Services);
+}
 
 void THeadlessServices::AddRecentFile(const std::string& Name) {
     RecentFiles.erase(std::remove(RecentFiles.begin(), RecentFiles.end(), Name), RecentFiles.end());

@@ -11,7 +11,7 @@
 class TCanvas;
 
 class TMainServices {
-public:
+  public:
     virtual ~TMainServices() = default;
 
     // The current pattern file name; SelectInList also selects it in the file panel.
@@ -26,7 +26,7 @@ public:
     virtual void ShowFormCaption() = 0;
     virtual void UpdateSttBar(bool Full) = 0;
     virtual void SetStatusText(const std::string& Text) = 0; // the status field sttFldStatus
-    virtual std::string GetStatusText() const = 0; // its text, to be put back later
+    virtual std::string GetStatusText() const = 0;           // its text, to be put back later
     virtual void ShowGameInfo() = 0;
     virtual void UpdateSelectionCommands() = 0;
     virtual void UpdateUndoCommands() = 0;

@@ -304,6 +304,16 @@ void TSelection::ClearCells() {
     EmptyCells();
 }
 
+void TSelection::SetFloating(const TRect& R, const std::vector<TCellRec>& Cells) {
+    ShowCells(false);
+    EmptyCells();
+    Rect = R;
+    for (const TCellRec& C : Cells)
+        AppendCell(C.x, C.y, C.State);
+    SetActive(true);
+    ShowCells(true);
+}
+
 void TSelection::Fill() {
     ShowCells(false);
     EmptyCells();

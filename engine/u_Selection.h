@@ -31,6 +31,8 @@ class TSelection {
     TCellState GetCellVal(TPoint Offset) const;
     TRect CellsRect() const; // offsets spanned by the floating cells
     void ClearCells();
+    // R becomes the marked rectangle with Cells floating in it, as an undo snapshot kept them.
+    void SetFloating(const TRect& R, const std::vector<TCellRec>& Cells);
     void Fill();
     void RandomFill(int32_t Percent);
     void AddBorder();

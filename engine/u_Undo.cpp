@@ -6,6 +6,7 @@
 #include "u_Life.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
+#include "u_Selection.h"
 
 #include <emmintrin.h>
 
@@ -98,9 +99,9 @@ template <class TVisit> void ForEachCell(const TUndoCells& Cells, TVisit&& Visit
     }
 }
 
-// The scan's percentage in the status field, and the text put back after it. A command run
-// while messages are processed may write the field itself (Esc writes "STOPPED"): its text is
-// the one put back, not the one the scan found.
+// The scan's percentage in the status field, and the text put back after it. What runs while
+// messages are processed may write the field itself (a status refresh writes "RUNNING" or
+// "STOPPED"): its text is the one put back, not the one the scan found.
 class TScanProgress {
   public:
     TScanProgress() : Kept(MainForm().GetStatusText()), Shown(Kept) {}
@@ -123,10 +124,14 @@ class TScanProgress {
     }
 };
 
-// The live cells of the board. Messages are processed before each block column, so a command
-// may change the lattice meanwhile: the columns stay those fixed at the start, the rows are
-// read afresh for each column, and blocks are reached through the fixed block grid.
+// The live cells of the board. Messages are processed before each block column. Should whoever
+// processes them run a command all the same, the scan stays safe: the columns stay those fixed
+// at the start, the rows are read afresh for each column, and blocks are reached through the
+// fixed block grid.
 TUndoCells ScanCells(TScanProgress& Progress) {
+    // The window goes on drawing itself, but commands wait until the scan is over, so that the
+    // entry holds one board, not parts of two.
+    const TCommandHold Hold;
     TUndoCells Cells;
     const int32_t First = std::max(BlockBox.Left, 0);
     const int32_t Columns = std::min(BlockBox.Right, TBoard::BlockLimit - 1) - First + 1;
@@ -146,8 +151,11 @@ TUndoCells ScanCells(TScanProgress& Progress) {
 
 // What an entry holds in memory, roughly: its cells and texts and the record itself.
 int64_t EntryBytes(const TUndoEntry& Entry) {
-    return static_cast<int64_t>(sizeof(TUndoEntry) + Entry.Cells.capacity() + Entry.FileName.capacity() +
-                                Entry.Rule.capacity());
+    size_t Texts = Entry.FileName.capacity() + Entry.Rule.capacity();
+    for (const std::string& Line : Entry.Description)
+        Texts += sizeof(std::string) + Line.capacity();
+    return static_cast<int64_t>(sizeof(TUndoEntry) + Entry.Cells.capacity() + Texts +
+                                Entry.Floating.capacity() * sizeof(TCellRec));
 }
 
 // A quarter of the machine's memory: the history is the program's only large consumer, and the
@@ -201,12 +209,14 @@ bool TUndo::CanRedo() const {
 }
 
 bool TUndo::Snapshot(TUndoEvent Event) {
-    // An empty board is stored only as the present pattern of an Undo: the first Undo after an
-    // action that left no live cell goes back to the snapshot taken just before that action,
-    // and Redo comes back to the empty board. Floating cells are not in a snapshot, so they do
-    // not count as live: after a lift of every cell, Undo brings back the pattern before it.
-    if (!Board || !Enabled || (Board->Population <= 0 && !(Event == ueUNDO && Count() > 0))) return false;
+    if (!Board) return false;
+    // Every request ends a run of Undos, stored or not: an action came between, and the next
+    // Undo is the first again.
     LastWasUndo = Event == ueUNDO;
+    // An empty lattice is stored only as the present pattern of an Undo: the first Undo after an
+    // action that left no live cell goes back to the snapshot taken just before that action,
+    // and Redo comes back to the empty board, with the cells that floated over it.
+    if (!Enabled || (Board->Population <= 0 && !(Event == ueUNDO && Count() > 0))) return false;
     if (Count() > 0 &&
         !(GetEventEnabled(Event) && (Event != LastEvent || StoredAgainRightAfterItself(Event))))
         return false;
@@ -219,13 +229,20 @@ bool TUndo::Snapshot(TUndoEvent Event) {
         TScanProgress Progress;
         Entry.Cells = ScanCells(Progress);
         Progress.PutBack();
-        if (MaxUndoSteps > 0 && Count() >= MaxUndoSteps) DeleteOldest();
+        // A limit lowered below the count takes the history down to it at once.
+        while (MaxUndoSteps > 0 && Count() >= MaxUndoSteps)
+            DeleteOldest();
         Entry.FileName = MainForm().FileName();
         Entry.Generation = CycleNumber;
         Entry.Population = Board->Population;
         Entry.Size = Board->GetSize();
         Entry.Game = Life->GameType;
         Entry.Rule = Board->GetRuleString();
+        Entry.Description = DescriptionLines;
+        if (Event == ueUNDO && Selection && Selection->CellCount > 0) {
+            Entry.FloatingRect = Selection->Rect;
+            Entry.Floating = FloatingCells;
+        }
         // The oldest entries give way to keep the history within its memory, as at the step limit.
         const int64_t Needed = EntryBytes(Entry);
         while (Count() > 0 && Bytes + Needed > MaxUndoBytes)
@@ -265,19 +282,20 @@ void TUndo::UndoAll() {
 void TUndo::Restore(int32_t Index, bool SnapshotFirst, bool NoShift) {
     const bool Known = Index >= 0 && Index < Count();
     const bool TakeSnapshot = SnapshotFirst && !LastWasUndo;
-    // The entry wanted once the snapshot below is stored, copied now: that snapshot processes
-    // messages, and it or a command run meanwhile may push entries out or empty the list.
+    // Stepping back, the entry wanted is the one after Index, the one taken just before the
+    // action that Undo takes back, whether the snapshot of the present gets stored or not.
+    const int32_t Wanted = TakeSnapshot && !NoShift ? std::min(Index + 1, Count() - 1) : Index;
+    // The entry wanted, copied now: the snapshot below may push it out to make room.
     // Entries are found again afterwards by their running numbers.
     TUndoEntry Kept;
-    if (Known && TakeSnapshot) Kept = Items[NoShift ? Index : std::min(Index + 1, Count() - 1)];
-    const int64_t NewestBefore = FirstSerial + Count() - 1;
-    int64_t Serial = FirstSerial + Index;
-    if (TakeSnapshot && Snapshot(ueUNDO) && !NoShift)
-        Serial = std::min<int64_t>(Serial + 1, FirstSerial + Count() - 1);
+    if (Known && TakeSnapshot) Kept = Items[Wanted];
+    const int64_t Serial = FirstSerial + Wanted;
+    const int64_t ClearingsBefore = Clearings;
+    if (TakeSnapshot) Snapshot(ueUNDO);
     LastEvent = ueNone;
     if (Known && Count() > 0) {
         int64_t Place = Serial - FirstSerial;
-        if (Place < 0 && FirstSerial <= NewestBefore) {
+        if (Place < 0 && Clearings == ClearingsBefore) {
             // The snapshot made room by pushing the wanted entry out: it comes back in place of
             // the oldest one left, so that the history keeps its order and its limits.
             Bytes += EntryBytes(Kept) - EntryBytes(Items.front());
@@ -297,17 +315,24 @@ void TUndo::RestoreEntry(const TUndoEntry& Entry) {
     CycleNumber = Entry.Generation;
     MainForm().SetFileName(Entry.FileName, false);
     Board->ClearCells();
-    // The lattice is empty now, so compiling the rule takes no snapshot of its own.
+    // The lattice is empty now, so compiling the rule takes no snapshot of its own. Its request
+    // is part of the restore, not an action, and leaves a run of Undos going.
+    const bool WasUndo = LastWasUndo;
     Life->SetGameType(Entry.Game);
     Board->SetRuleString(Entry.Rule);
+    LastWasUndo = WasUndo;
     const int32_t MinCoord = Board->MinCoord;
     ForEachCell(Entry.Cells, [MinCoord](int32_t DX, int32_t DY, TCellState State) {
         Board->SetCell(MinCoord + DX, MinCoord + DY, State);
     });
+    DescriptionLines = Entry.Description;
+    MainForm().ShowDescriptionHint();
+    if (!Entry.Floating.empty() && Selection) Selection->SetFloating(Entry.FloatingRect, Entry.Floating);
 }
 
 void TUndo::Clear() {
     LastEvent = ueNone;
+    ++Clearings;
     FirstSerial += Count();
     while (!Items.empty())
         Items.pop_back();

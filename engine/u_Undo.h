@@ -41,6 +41,12 @@ struct TUndoEntry {
     TUndoCells Cells;
     TGameType Game = gtLife;
     std::string Rule;
+    std::vector<std::string> Description; // DescriptionLines, which saving writes with the cells
+    // The floating cells with their rectangle, kept by the snapshot that Undo takes of the present
+    // only: Redo goes back to that picture, and the cells float again. Other snapshots are taken
+    // before an action and hold the lattice alone.
+    TRect FloatingRect;
+    std::vector<TCellRec> Floating;
 };
 
 class TUndo {
@@ -78,7 +84,8 @@ class TUndo {
     // The running number of Items[0]: every entry keeps its number while it stays in the
     // history, so Restore can find the entry it was asked for after its own snapshot.
     int64_t FirstSerial = 0;
-    int64_t Bytes = 0; // what the entries hold, as counted against MaxUndoBytes
+    int64_t Clearings = 0; // how often the history was emptied, to tell it from entries pushed out
+    int64_t Bytes = 0;     // what the entries hold, as counted against MaxUndoBytes
 
     void RestoreEntry(const TUndoEntry& Entry);
 };

@@ -42,7 +42,14 @@ std::string FileFolder(const std::string& FileName) {
 // The buffer holds at most as many cells as the largest board shows.
 constexpr int32_t LargestBoard = 1500;
 constexpr int32_t MaxBufferCells = LargestBoard * LargestBoard;
-struct TBufferFull {};
+// The pattern outgrows the buffer as it is read: more cells than it holds, or a cell
+// farther out than a cell record holds.
+struct TBufferOutgrown {};
+
+int32_t ClampTo32(int64_t V) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(V, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 bool InCellRange(int64_t V) {
     return V >= std::numeric_limits<int16_t>::min() && V <= std::numeric_limits<int16_t>::max();
@@ -54,13 +61,13 @@ std::string UpperCase(std::string Text) {
     return Text;
 }
 
-std::vector<std::string>::const_iterator FirstNonEmpty(const std::vector<std::string>& Lines) {
-    return std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return !L.empty(); });
+TTextLines::TIterator FirstNonEmpty(const TTextLines& Lines) {
+    return std::find_if(Lines.begin(), Lines.end(), [](std::string_view L) { return !L.empty(); });
 }
 
 // The header lines that the program's own writers begin a text with. A text that begins with
 // one and holds no cell is an empty pattern (a board saved empty), not a failed read.
-bool BeginsWithOwnHeader(const std::vector<std::string>& Lines) {
+bool BeginsWithOwnHeader(const TTextLines& Lines) {
     const auto First = FirstNonEmpty(Lines);
     if (First == Lines.end()) return false;
     const std::string T = Trim(*First);
@@ -94,6 +101,18 @@ std::string KeywordDescription(const std::string& L) {
     return D;
 }
 
+std::vector<std::string> WrittenDescriptionLines() {
+    std::vector<std::string> Written;
+    for (std::string D : DescriptionLines) {
+        std::replace_if(
+            D.begin(), D.end(), [](char C) { return C == '\0' || C == '\x1a'; }, ' ');
+        if (D.empty()) Written.push_back(D);
+        for (std::string_view Line : TTextLines::FromText(std::move(D)))
+            Written.emplace_back(Line);
+    }
+    return Written;
+}
+
 TCellState WrittenCell(const TRect& Rect, bool FromBoard, int32_t X, int32_t Y) {
     return FromBoard ? Board->GetCell(X, Y) : Selection->GetCellVal({X - Rect.Left, Y - Rect.Top});
 }
@@ -110,48 +129,44 @@ int32_t Advance(int32_t Pos, int32_t Count) {
 }
 
 void TInOut::AddCell(int32_t X, int32_t Y, TCellState State) {
-    if (!InCellRange(X) || !InCellRange(Y)) return;
     ++CellsSeen;
     if (Store == TStore::Measure) {
         Measure(X, Y);
-    } else if (Store == TStore::All ||
-               (X >= Window.Left && X <= Window.Right && Y >= Window.Top && Y <= Window.Bottom)) {
+    } else if (Store == TStore::All) {
+        if (!InCellRange(X) || !InCellRange(Y)) throw TBufferOutgrown();
+        StoreCell(X, Y, State);
+    } else if (X >= Window.Left && X <= Window.Right && Y >= Window.Top && Y <= Window.Bottom) {
         StoreCell(X, Y, State);
     }
 }
 
 void TInOut::AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State) {
-    // Only the part of the run that a cell record can hold is looked at: a run on a row
-    // outside that range, or wholly left or right of it, costs nothing.
-    if (!InCellRange(Y)) return;
-    int64_t First = std::max<int64_t>(X, std::numeric_limits<int16_t>::min());
-    int64_t Last = std::min<int64_t>(int64_t{X} + Count - 1, std::numeric_limits<int16_t>::max());
+    if (Count < 1) return;
+    const int32_t Last = ClampTo32(int64_t{X} + Count - 1);
     if (Store == TStore::All) {
-        for (int64_t I = First; I <= Last; ++I)
-            AddCell(static_cast<int32_t>(I), Y, State);
+        if (!InCellRange(X) || !InCellRange(Last)) throw TBufferOutgrown();
+        for (int32_t I = X; I <= Last; ++I)
+            AddCell(I, Y, State);
         return;
     }
     // A large pattern: the run is counted and measured whole, and only its part in the
     // window is stored.
-    if (First > Last) return;
-    CellsSeen += Last - First + 1;
+    CellsSeen += int64_t{Last} - X + 1;
     if (Store == TStore::Measure) {
-        Measure(static_cast<int32_t>(First), Y);
-        Measure(static_cast<int32_t>(Last), Y);
+        Measure(X, Y);
+        Measure(Last, Y);
         return;
     }
     if (Y < Window.Top || Y > Window.Bottom) return;
-    First = std::max<int64_t>(First, Window.Left);
-    Last = std::min<int64_t>(Last, Window.Right);
-    for (int64_t I = First; I <= Last; ++I)
-        StoreCell(static_cast<int32_t>(I), Y, State);
+    for (int32_t I = std::max(X, Window.Left), To = std::min(Last, Window.Right); I <= To; ++I)
+        StoreCell(I, Y, State);
 }
 
 void TInOut::StoreCell(int32_t X, int32_t Y, TCellState State) {
-    if (CellCount == MaxBufferCells) throw TBufferFull();
+    if (CellCount == MaxBufferCells) throw TBufferOutgrown();
     ++CellCount;
     if (static_cast<int32_t>(Cells.size()) - 1 < CellCount) Cells.resize(CellCount + 100);
-    Cells[CellCount] = {static_cast<int16_t>(X), static_cast<int16_t>(Y), State};
+    Cells[CellCount] = {static_cast<int16_t>(X - Origin.X), static_cast<int16_t>(Y - Origin.Y), State};
 }
 
 void TInOut::Measure(int32_t X, int32_t Y) {
@@ -164,31 +179,35 @@ void TInOut::Measure(int32_t X, int32_t Y) {
 bool TInOut::ReadBounded(const std::function<bool()>& Read) {
     try {
         return Read();
-    } catch (const TBufferFull&) {
+    } catch (const TBufferOutgrown&) {
     }
     // More cells than the largest board shows: the text is read again to measure the pattern,
     // and once more to keep only the cells that the board can show of it where it is laid.
-    const auto Again = [&](TStore Mode) {
+    const auto Again = [&](TStore Mode, TPoint CellsOrigin) {
         ClearBuffer();
         ResetFileValues();
         Store = Mode;
+        Origin = CellsOrigin;
         return Read();
     };
     Extent = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
               std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
-    Again(TStore::Measure);
+    Again(TStore::Measure, {});
     // A new board is centred on the pattern; an insert starts at its top-left corner.
     const TPoint C = ShownAsNew ? PatternCentre(Extent)
-                                : TPoint{Extent.Left + LargestBoard / 2, Extent.Top + LargestBoard / 2};
-    Window = {C.X - LargestBoard / 2, C.Y - LargestBoard / 2, C.X + LargestBoard / 2 - 1,
-              C.Y + LargestBoard / 2 - 1};
-    // Only repeated cells can fill the buffer now; that read stops like the first.
-    return Again(TStore::Window);
+                                : TPoint{ClampTo32(int64_t{Extent.Left} + LargestBoard / 2),
+                                         ClampTo32(int64_t{Extent.Top} + LargestBoard / 2)};
+    Window = {ClampTo32(int64_t{C.X} - LargestBoard / 2), ClampTo32(int64_t{C.Y} - LargestBoard / 2),
+              ClampTo32(int64_t{C.X} + LargestBoard / 2 - 1), ClampTo32(int64_t{C.Y} + LargestBoard / 2 - 1)};
+    // Only repeated cells can fill the buffer now; that read stops like the first. The cells are
+    // kept around the window's centre, so that a record holds them wherever the pattern lies.
+    return Again(TStore::Window, C);
 }
 
 TPoint PatternCentre(const TRect& R) {
     // Division truncates toward zero, as the pattern's placement always has.
-    return {(R.Left + R.Right + 1) / 2, (R.Top + R.Bottom + 1) / 2};
+    return {static_cast<int32_t>((int64_t{R.Left} + R.Right + 1) / 2),
+            static_cast<int32_t>((int64_t{R.Top} + R.Bottom + 1) / 2)};
 }
 
 TRect TInOut::MinRectangle() const {
@@ -214,6 +233,7 @@ void TInOut::ClearBuffer() {
     CellCount = 0;
     CellsSeen = 0;
     Store = TStore::All;
+    Origin = {};
     EmptyPattern = false;
 }
 
@@ -240,15 +260,14 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
     std::exception_ptr Error;
     {
         TBusyCursor Busy;
-        FileName = Trim(FileName);
         try {
             if (FromList || ReadFileLines(FileName, ShowErrors)) ReadWithFallback();
-        } catch (const TBufferFull&) {
+        } catch (const TBufferOutgrown&) {
             ClearBuffer();
         } catch (const std::bad_alloc&) {
             // A text too large for the memory at hand is a file that could not be loaded.
             ClearBuffer();
-            Lines = {};
+            Lines.clear();
         } catch (...) {
             // A half-read file is not applied: the failed-load warning comes first, then the error.
             Error = std::current_exception();
@@ -269,13 +288,16 @@ bool TInOut::OpenLifeFile(std::string FileName, bool AsNew, bool ShowErrors, boo
 }
 
 bool TInOut::ApplyCells(const std::string& FileName, bool AsNew) {
-    // An empty pattern opens as an empty board; inserted, it has nothing to place.
-    if (CellsSeen < 1 && !(AsNew && EmptyPattern)) {
+    // An empty pattern opens as an empty board; inserted, it has nothing to place. A pattern
+    // whose cells all fall off the board where it is laid is no more use than a failed read.
+    const TRect R = MinRectangle();
+    const bool Placed = CellsSeen > 0 && (AsNew ? AnyCellLands(NewBoardSize(R), NewBoardShift(R))
+                                                : AnyCellLands(Board->GetSize(), InsertShift(R)));
+    if (!Placed && !(AsNew && EmptyPattern)) {
         ShowWarning("File \n[" + FileName + "]\n could not be loaded :(");
         return false;
     }
     Undo->Snapshot(ueOPEN);
-    const TRect R = MinRectangle();
     if (AsNew)
         ApplyAsNew(FileName, R);
     else
@@ -289,20 +311,19 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     Life->SetGameType(GameType);
     Board->SetRuleString(Rule);
     if (Speed >= 0) MainForm().SetInterval(Speed);
-    if (BoardWidth >= 1 && BoardHeight >= 1) {
+    if (BoardWidth >= 1 && BoardHeight >= 1)
         Board->SetSize(std::max(BoardWidth, BoardHeight));
-    } else if (CellsSeen > 0) {
-        const int32_t S = std::max(R.Right - R.Left, R.Bottom - R.Top) + 400;
-        if (Board->GetSize() < S) Board->SetSize(S);
-    }
+    else if (const int32_t S = NewBoardSize(R); Board->GetSize() < S)
+        Board->SetSize(S);
     if (Wrap >= 0) Board->Wrap = Wrap != 0;
     if (CColors >= 1) Board->SetMaxColors(CColors);
     MainForm().SetFileName(FileName, true);
     MainForm().SetLastDir(FileFolder(FileName));
     MainForm().AddRecentFile(FileName);
-    const TPoint C = PatternCentre(R);
+    const TPoint Shift = NewBoardShift(R);
     for (int32_t I = 1; I <= CellCount; ++I)
-        Board->SetCell(Cells[I].x - C.X, Cells[I].y - C.Y, Cells[I].State);
+        Board->SetCell(ClampTo32(int64_t{Cells[I].x} + Shift.X), ClampTo32(int64_t{Cells[I].y} + Shift.Y),
+                       Cells[I].State);
     DescriptionLines = Description;
     if (OpenAction == 1)
         Board->CenterPattern(false);
@@ -311,6 +332,32 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     if (Undo->ResetOnNew) Undo->Clear();
     PatternModified = false;
     MainForm().ShowFormCaption();
+}
+
+int32_t TInOut::NewBoardSize(const TRect& R) const {
+    if (BoardWidth >= 1 && BoardHeight >= 1) return TBoard::SideFor(std::max(BoardWidth, BoardHeight));
+    const int32_t Wanted =
+        CellsSeen > 0 ? ClampTo32(std::max(int64_t{R.Right} - R.Left, int64_t{R.Bottom} - R.Top) + 400) : 0;
+    return std::max(Board->GetSize(), TBoard::SideFor(Wanted));
+}
+
+TPoint TInOut::NewBoardShift(const TRect& R) const {
+    const TPoint C = PatternCentre(R);
+    return {ClampTo32(int64_t{Origin.X} - C.X), ClampTo32(int64_t{Origin.Y} - C.Y)};
+}
+
+TPoint TInOut::InsertShift(const TRect& R) const {
+    return {ClampTo32(int64_t{Board->MinCoord} - R.Left + Origin.X),
+            ClampTo32(int64_t{Board->MinCoord} - R.Top + Origin.Y)};
+}
+
+bool TInOut::AnyCellLands(int32_t Side, TPoint Shift) const {
+    const int64_t Min = -(Side / 2), Max = Side / 2 - 1;
+    for (int32_t I = 1; I <= CellCount; ++I) {
+        const int64_t X = int64_t{Cells[I].x} + Shift.X, Y = int64_t{Cells[I].y} + Shift.Y;
+        if (X >= Min && X <= Max && Y >= Min && Y <= Max) return true;
+    }
+    return false;
 }
 
 void TInOut::ApplyAsInsert(const TRect& R) {
@@ -322,11 +369,14 @@ void TInOut::FloatCells(const TRect& R, int32_t Margin) {
     // The selection clips its rectangle to the board, so the pattern is first laid at the
     // board's top-left corner: a pattern that fits the board then keeps all its cells,
     // wherever its own coordinates lie.
-    const int32_t DX = Board->MinCoord - R.Left, DY = Board->MinCoord - R.Top;
+    const TPoint Shift = InsertShift(R);
     Selection->ClearCells();
-    Selection->SetRect({R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY});
+    Selection->SetRect({Board->MinCoord, Board->MinCoord,
+                        ClampTo32(R.Right - (R.Left - int64_t{Board->MinCoord})),
+                        ClampTo32(R.Bottom - (R.Top - int64_t{Board->MinCoord}))});
     for (int32_t I = 1; I <= CellCount; ++I) {
-        const int32_t X = Cells[I].x + DX, Y = Cells[I].y + DY;
+        const int32_t X = ClampTo32(int64_t{Cells[I].x} + Shift.X),
+                      Y = ClampTo32(int64_t{Cells[I].y} + Shift.Y);
         if (Board->InBoard(X, Y))
             Selection->AddCell(static_cast<int16_t>(X), static_cast<int16_t>(Y), Cells[I].State);
     }
@@ -344,15 +394,16 @@ bool TInOut::ReadFileLines(const std::string& FileName, bool ShowErrors) {
         ReadBounded([&] { return ReadProLifeFile(FileName); });
         return false;
     }
-    const std::string Bytes = ReadFileBytes(FileName);
-    // A NUL byte is never part of a text file, not even after its end mark: such a file holds
-    // binary data, not a pattern.
-    if (Bytes.find('\0') != std::string::npos) return false;
-    Lines = SplitTextLines(Bytes);
+    std::string Text;
+    // A file that holds a NUL byte holds binary data, not a pattern.
+    if (!ReadTextFileBytes(FileName, Text)) return false;
+    // Some editors begin UTF-8 text with a byte-order mark: it is no part of the pattern.
+    if (Text.starts_with("\xEF\xBB\xBF")) Text.erase(0, 3);
+    Lines = TTextLines::FromText(std::move(Text));
     return true;
 }
 
-TPatternFormat DetectFormat(const std::vector<std::string>& Lines) {
+TPatternFormat DetectFormat(const TTextLines& Lines) {
     const auto First = FirstNonEmpty(Lines);
     if (First == Lines.end()) return TPatternFormat::None;
     const std::string T = Trim(*First);
@@ -380,7 +431,7 @@ bool TInOut::ParseLines() {
     ShownAsNew = false;        // pasted cells float like an insert
     try {
         return ReadWithFallback();
-    } catch (const TBufferFull&) {
+    } catch (const TBufferOutgrown&) {
     } catch (const std::bad_alloc&) {
     }
     ClearBuffer();
@@ -408,7 +459,7 @@ bool TInOut::ReadFormat(TPatternFormat Format) {
 
 bool TInOut::ReadWithFallback() {
     ClearBuffer();
-    Lines.erase(Lines.begin(), FirstNonEmpty(Lines));
+    Lines.DropLeadingEmptyLines();
     if (Lines.empty()) return false;
     return ReadBounded([this] { return ReadDetected(); });
 }

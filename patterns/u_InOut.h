@@ -2,6 +2,7 @@
 // file carries, the raw text lines, and the options of the own format's writer.
 #pragma once
 
+#include "u_TextLines.h"
 #include "u_Types.h"
 
 #include <cstdint>
@@ -25,15 +26,15 @@ class TInOut {
     int32_t BoardHeight = 0;
     int32_t Wrap = 0;
     int32_t CColors = 0;
-    std::vector<std::string> Lines; // the lines read, or the lines to be written
+    TTextLines Lines; // the lines read, or the lines to be written
     bool SaveSpeed = false;
     bool SaveBSize = false;
     bool SaveWrap = false;
     bool SaveCColors = false;
 
     // --- Buffer, opening and detection (u_InOut.cpp) ---
-    // Appends a cell; one that a cell record cannot hold is dropped, never wrapped around.
-    // Of a pattern larger than the largest board shows, only the cells it shows are kept.
+    // Appends a cell. Of a pattern larger than the largest board shows, or lying farther out
+    // than a cell record holds, only the cells that board shows of it are kept (see ReadBounded).
     void AddCell(int32_t X, int32_t Y, TCellState State);
     // Appends Count cells in a row from (X, Y) rightward.
     void AddCells(int32_t X, int32_t Y, int32_t Count, TCellState State);
@@ -85,9 +86,10 @@ class TInOut {
     // read stores every cell, or measures the pattern, or stores only the cells in Window.
     enum class TStore { All, Measure, Window };
     TStore Store = TStore::All;
-    int64_t CellsSeen = 0;  // the cells the readers gave in the 16-bit range, stored or not
+    int64_t CellsSeen = 0;  // the cells the readers gave, stored or not
     TRect Extent;           // of every cell seen, once measured
     TRect Window;           // what the largest board shows of that pattern
+    TPoint Origin;          // a cell is stored less this point: the window's centre, else 0 0
     bool ShownAsNew = true; // the window of a new board is centred, that of an insert is not
     void StoreCell(int32_t X, int32_t Y, TCellState State);
     void Measure(int32_t X, int32_t Y);
@@ -104,12 +106,19 @@ class TInOut {
     bool ApplyCells(const std::string& FileName, bool AsNew);
     void ApplyAsNew(const std::string& FileName, const TRect& R);
     void ApplyAsInsert(const TRect& R);
+    // The side of the board that the buffer of extent R opens on as a new board.
+    int32_t NewBoardSize(const TRect& R) const;
+    // What a stored cell is moved by to its place on a new board, or inserted.
+    TPoint NewBoardShift(const TRect& R) const;
+    TPoint InsertShift(const TRect& R) const;
+    // Whether any stored cell, moved by Shift, lies on a board of side Side.
+    bool AnyCellLands(int32_t Side, TPoint Shift) const;
     // The buffer as the floating cells, their top-left Margin cells into the view.
     void FloatCells(const TRect& R, int32_t Margin);
 };
 
 // The reader picked by the first non-empty line of Lines, before any fallback.
-TPatternFormat DetectFormat(const std::vector<std::string>& Lines);
+TPatternFormat DetectFormat(const TTextLines& Lines);
 
 // A run count with one more digit, and a position moved on by a count. Both stop at the
 // 32-bit limits instead of overflowing; a cell that far out is dropped by AddCell anyway.
@@ -124,6 +133,11 @@ inline std::string TextFrom(const std::string& L, std::size_t Pos) {
 // The text of a description line "#D text" (or "#C text"): from its 3rd character on, less
 // the one blank that the writers put after the keyword.
 std::string KeywordDescription(const std::string& L);
+
+// The description's lines as the writers write them: a line end inside a line starts a line
+// of its own, and byte 26 and NUL, on which a reader would end the text or refuse the file,
+// are written as blanks.
+std::vector<std::string> WrittenDescriptionLines();
 
 // The cell on which a pattern of extent R is centred when it opens as a new board.
 TPoint PatternCentre(const TRect& R);

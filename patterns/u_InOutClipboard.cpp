@@ -11,14 +11,6 @@
 
 #include <string>
 
-namespace {
-constexpr std::size_t ClipboardLimit = 65535;
-
-std::string ClipboardText() {
-    return Clipboard().GetText().substr(0, ClipboardLimit);
-}
-} // namespace
-
 bool TInOut::PutRectOnClipboard(const TRect& Rect) {
     if (Life->GameType != gtLife)
         WriteTvxLines(Rect, false);
@@ -27,14 +19,14 @@ bool TInOut::PutRectOnClipboard(const TRect& Rect) {
     else
         WriteLife105Lines(Rect, false);
     if (Lines.empty()) return false;
-    Clipboard().SetText(JoinTextLines(Lines));
+    Clipboard().SetText(Lines.Joined());
     return true;
 }
 
 bool TInOut::GetFromClipboard() {
-    const std::string Text = ClipboardText();
+    std::string Text = Clipboard().GetText();
     if (Text.empty()) return false;
-    Lines = SplitLines(Text);
+    Lines = TTextLines::FromText(std::move(Text));
     if (!ParseLines()) return false;
     FloatCells(MinRectangle(), 15);
     ClearBuffer();
@@ -45,8 +37,8 @@ bool TInOut::GetFromClipboard() {
 }
 
 void TInOut::OpenFromClipboard() {
-    const std::string Text = ClipboardText();
+    std::string Text = Clipboard().GetText();
     if (Text.empty()) return;
-    Lines = SplitLines(Text);
+    Lines = TTextLines::FromText(std::move(Text));
     OpenLifeFile("Clipboard", true, false, true);
 }

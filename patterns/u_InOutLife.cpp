@@ -23,7 +23,7 @@ std::string TInOut::RuleLine() {
 bool TInOut::ReadLife105Lines() {
     const int64_t Start = CellsSeen;
     int32_t PX = 0, PY = 0, R = 0;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty()) continue;
         if (L[0] == '!' || L[0] == '#' || L[0] == '/') {
@@ -44,7 +44,9 @@ bool TInOut::ReadLife105Lines() {
             } else if (StartsText(L, "#D") || StartsText(L, "#C")) {
                 Description.push_back(KeywordDescription(L));
             } else if (L[0] == '!') {
-                Description.push_back(TextFrom(L, 3));
+                // A comment of the plain text format: "!Name: Glider", or "! text" with a blank
+                // after the mark that is no part of the text.
+                Description.push_back(TextFrom(L, L.size() > 1 && L[1] == ' ' ? 3 : 2));
             }
             continue;
         }
@@ -66,7 +68,7 @@ bool TInOut::ReadLife105Lines() {
 
 bool TInOut::ReadLife106Lines() {
     const int64_t Start = CellsSeen;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty()) continue;
         if (L[0] == '#' || L[0] == '*' || L[0] == '.' || L[0] == '/') {
@@ -92,7 +94,7 @@ void TInOut::WriteLife105Lines(const TRect& Rect, bool FromBoard) {
     Lines.clear();
     Lines.push_back("#Life 1.05");
     Lines.push_back(RuleLine());
-    for (const std::string& D : DescriptionLines)
+    for (const std::string& D : WrittenDescriptionLines())
         Lines.push_back("#D " + D);
     for (int32_t Y = Rect.Top; Y <= Rect.Bottom; ++Y) {
         std::string Row;

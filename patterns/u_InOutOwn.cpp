@@ -43,7 +43,7 @@ void TInOut::AppendRun(std::string& Line, const std::string& Prefix, char Ch, in
 bool TInOut::ReadTvxLines() {
     const int64_t Start = CellsSeen;
     int32_t X = 0, Y = 0, N = 0;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty()) continue;
         if (StartsText(L, "#N")) {
@@ -108,7 +108,7 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
     if (SaveSpeed) Lines.push_back("#SPEED " + std::to_string(MainForm().GetInterval()));
     if (SaveWrap) Lines.push_back(std::string("#WRAP ") + (Board->Wrap ? "1" : "0"));
     if (SaveCColors) Lines.push_back("#CCOLORS " + std::to_string(Board->MaxColors));
-    for (const std::string& D : DescriptionLines)
+    for (const std::string& D : WrittenDescriptionLines())
         Lines.push_back("#D " + D);
 
     std::string Line;
@@ -143,7 +143,7 @@ void TInOut::WriteTvxLines(const TRect& Rect, bool FromBoard) {
 
 bool TInOut::ReadTsqLines() {
     const int64_t Start = CellsSeen;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty() || L.compare(0, 2, "//") == 0 || L[0] == '#') continue;
         const std::size_t P = L.find(',');

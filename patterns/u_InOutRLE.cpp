@@ -42,8 +42,8 @@ std::string WrittenDescription(const std::string& D) {
 
 // Whether a header line comes before the end mark; only then is a line that begins
 // with "#" a comment and not a run of cells.
-bool HasHeader(const std::vector<std::string>& Lines) {
-    for (const std::string& Raw : Lines) {
+bool HasHeader(const TTextLines& Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (L.empty() || L[0] == '#') continue;
         if (L[0] == 'x') return true;
@@ -77,7 +77,7 @@ bool TInOut::ReadRleLines() {
     const bool Commented = HasHeader(Lines);
     bool Result = false, Header = false, End = false;
     int32_t X = 0, Y = 0, X0 = 0, N = 0;
-    for (const std::string& Raw : Lines) {
+    for (std::string_view Raw : Lines) {
         const std::string L = Trim(Raw);
         if (End) {
             Description.push_back(DescriptionText(L));
@@ -164,6 +164,6 @@ void TInOut::WriteRleLines(const TRect& Rect, bool FromBoard) {
         ++RowEnds;
     }
     Lines.push_back(Line + "!");
-    for (const std::string& D : DescriptionLines)
+    for (const std::string& D : WrittenDescriptionLines())
         Lines.push_back(WrittenDescription(D));
 }

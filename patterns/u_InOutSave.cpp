@@ -2,10 +2,12 @@
 // own formats, and the safe replacement of the file with its backup copy.
 #include "u_InOut.h"
 
+#include "MessageBox.h"
 #include "u_Board.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
 #include "u_MainServices.h"
+#include "u_ReplaceFile.h"
 #include "u_TextFile.h"
 
 #include <string>
@@ -60,9 +62,13 @@ void TInOut::SaveFile(std::string& FileName, uint8_t FileType) {
     const std::string Name = SavedFileName(FileName, FileType);
     // The new text goes to a file of its own first: a failed write leaves the previous
     // file, its backup and the modified flag as they were.
-    ReplaceFile(Name, JoinTextLines(Lines), MakeBAK);
+    const bool BackupKept = ReplaceFile(Name, Lines.Joined(), MakeBAK);
     FileName = Name;
     PatternModified = false;
     MainForm().ShowFormCaption();
     MainForm().AddRecentFile(FileName);
+    if (!BackupKept)
+        ShowMessageBox("File \n[" + Name +
+                           "]\n was saved without a backup: the name is too long to take \".BAK\".",
+                       "Information", TMsgIcon::Information, TMsgButtons::Ok);
 }

@@ -1,5 +1,7 @@
 #include "BusyCursor.h"
 
+#include "Installable.h"
+
 namespace {
 class TNoBusyCursors : public TBusyCursors {
   public:
@@ -8,17 +10,17 @@ class TNoBusyCursors : public TBusyCursors {
 };
 
 TNoBusyCursors DefaultCursors;
-TBusyCursors* CurrentCursors = &DefaultCursors;
+TInstallable<TBusyCursors*> CurrentCursors{&DefaultCursors};
 } // namespace
 
 TBusyCursor::TBusyCursor() {
-    CurrentCursors->ShowBusy();
+    CurrentCursors.Get()->ShowBusy();
 }
 
 TBusyCursor::~TBusyCursor() {
-    CurrentCursors->RestoreCursor();
+    CurrentCursors.Get()->RestoreCursor();
 }
 
 void SetBusyCursors(TBusyCursors* Cursors) {
-    CurrentCursors = Cursors ? Cursors : &DefaultCursors;
+    CurrentCursors.Install(Cursors);
 }

@@ -1,5 +1,7 @@
 #include "Clipboard.h"
 
+#include "Installable.h"
+
 namespace {
 class TMemoryClipboard : public TClipboard {
   public:
@@ -11,13 +13,13 @@ class TMemoryClipboard : public TClipboard {
 };
 
 TMemoryClipboard DefaultClipboard;
-TClipboard* CurrentClipboard = &DefaultClipboard;
+TInstallable<TClipboard*> CurrentClipboard{&DefaultClipboard};
 } // namespace
 
 TClipboard& Clipboard() {
-    return *CurrentClipboard;
+    return *CurrentClipboard.Get();
 }
 
 void SetClipboard(TClipboard* Value) {
-    CurrentClipboard = Value ? Value : &DefaultClipboard;
+    CurrentClipboard.Install(Value);
 }

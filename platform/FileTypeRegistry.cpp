@@ -1,5 +1,7 @@
 #include "FileTypeRegistry.h"
 
+#include "Installable.h"
+
 namespace {
 class TNoFileTypes : public TFileTypeRegistry {
   public:
@@ -8,13 +10,13 @@ class TNoFileTypes : public TFileTypeRegistry {
 };
 
 TNoFileTypes DefaultRegistry;
-TFileTypeRegistry* CurrentRegistry = &DefaultRegistry;
+TInstallable<TFileTypeRegistry*> CurrentRegistry{&DefaultRegistry};
 } // namespace
 
 TFileTypeRegistry& FileTypeRegistry() {
-    return *CurrentRegistry;
+    return *CurrentRegistry.Get();
 }
 
 void SetFileTypeRegistry(TFileTypeRegistry* Registry) {
-    CurrentRegistry = Registry ? Registry : &DefaultRegistry;
+    CurrentRegistry.Install(Registry);
 }

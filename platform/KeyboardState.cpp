@@ -1,5 +1,7 @@
 #include "KeyboardState.h"
 
+#include "Installable.h"
+
 namespace {
 class TNoKeysHeld : public TKeyboardState {
   public:
@@ -7,13 +9,13 @@ class TNoKeysHeld : public TKeyboardState {
 };
 
 TNoKeysHeld DefaultState;
-TKeyboardState* CurrentState = &DefaultState;
+TInstallable<TKeyboardState*> CurrentState{&DefaultState};
 } // namespace
 
 TKeyboardState& KeyboardState() {
-    return *CurrentState;
+    return *CurrentState.Get();
 }
 
 void SetKeyboardState(TKeyboardState* State) {
-    CurrentState = State ? State : &DefaultState;
+    CurrentState.Install(State);
 }

@@ -9,7 +9,7 @@ enum class TMsgButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class TMsgResult { Ok, Cancel, Yes, No };
 
 class TMessageBoxes {
-public:
+  public:
     virtual ~TMessageBoxes() = default;
     virtual TMsgResult Show(const std::string& Text, const std::string& Caption, TMsgIcon Icon,
                             TMsgButtons Buttons) = 0;

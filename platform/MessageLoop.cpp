@@ -1,13 +1,11 @@
 #include "MessageLoop.h"
 
+#include "Installable.h"
+
 #include <chrono>
 #include <ctime>
 
 namespace {
-std::function<void()> CurrentProcessor;
-std::function<void(int32_t)> CurrentWaiter;
-std::function<int32_t()> CurrentClock;
-
 int32_t SystemTimeOfDayMs() {
     using namespace std::chrono;
     const auto Now = system_clock::now();
@@ -17,23 +15,45 @@ int32_t SystemTimeOfDayMs() {
     const auto Millis = duration_cast<milliseconds>(Now.time_since_epoch()).count() % 1000;
     return static_cast<int32_t>(((Local.tm_hour * 60 + Local.tm_min) * 60 + Local.tm_sec) * 1000 + Millis);
 }
+
+TInstallable<std::function<void()>> CurrentProcessor{[] {}};
+TInstallable<std::function<void(int32_t)>> CurrentWaiter{[](int32_t) { ProcessMessages(); }};
+TInstallable<std::function<int32_t()>> CurrentClock{SystemTimeOfDayMs};
+int32_t Holds = 0;
 } // namespace
 
 void ProcessMessages() {
-    if (CurrentProcessor) CurrentProcessor();
+    CurrentProcessor.Get()();
 }
 
-void SetMessageProcessor(std::function<void()> Processor) { CurrentProcessor = std::move(Processor); }
+TCommandHold::TCommandHold() {
+    ++Holds;
+}
+
+TCommandHold::~TCommandHold() {
+    --Holds;
+}
+
+bool CommandsHeld() {
+    return Holds > 0;
+}
+
+void SetMessageProcessor(std::function<void()> Processor) {
+    CurrentProcessor.Install(std::move(Processor));
+}
 
 void WaitForMessages(int32_t Ms) {
-    if (CurrentWaiter)
-        CurrentWaiter(Ms);
-    else
-        ProcessMessages();
+    CurrentWaiter.Get()(Ms);
 }
 
-void SetMessageWaiter(std::function<void(int32_t)> Waiter) { CurrentWaiter = std::move(Waiter); }
+void SetMessageWaiter(std::function<void(int32_t)> Waiter) {
+    CurrentWaiter.Install(std::move(Waiter));
+}
 
-int32_t TimeOfDayMs() { return CurrentClock ? CurrentClock() : SystemTimeOfDayMs(); }
+int32_t TimeOfDayMs() {
+    return CurrentClock.Get()();
+}
 
-void SetClock(std::function<int32_t()> Clock) { CurrentClock = std::move(Clock); }
+void SetClock(std::function<int32_t()> Clock) {
+    CurrentClock.Install(std::move(Clock));
+}

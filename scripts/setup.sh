@@ -4,7 +4,7 @@
 set -euo pipefail
 
 TESSRA_PACKAGES=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang pkg-config clang-format
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   xvfb xauth xdotool openbox wmctrl

@@ -3,6 +3,7 @@
 #include "u_Launcher.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -10,6 +11,9 @@
 
 THelpWindow::THelpWindow(QWidget* Parent) : QDialog(Parent), Browser(new QTextBrowser(this)) {
     setObjectName("frmHelp");
+    // Among the program's stay-on-top windows, so that help asked for from the main window
+    // opens above the settings dialog, not under it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle("Tessra Help");
     setSizeGripEnabled(true);
     resize(640, 560);
@@ -43,12 +47,20 @@ void THelpWindow::LinkClicked(const QUrl& Link) {
 }
 
 namespace {
-// The dialog that asks for help: the modal one when there is one, else the active
-// window when it is a dialog; none for the main window.
-QWidget* AskingDialog(const QWidget* Help) {
+QWidget* MainWindow() {
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(Window)) return Window;
+    return nullptr;
+}
+
+// The window that asks for help: the modal one when there is one, else the active window
+// when it is a dialog, else the main window.
+QWidget* AskingWindow(const QWidget* Help) {
     if (QWidget* Modal = QApplication::activeModalWidget()) return Modal;
     QWidget* Active = QApplication::activeWindow();
-    return Active != Help ? qobject_cast<QDialog*>(Active) : Help->parentWidget();
+    if (Active == Help) return Help->parentWidget();
+    if (auto* Dialog = qobject_cast<QDialog*>(Active)) return Dialog;
+    return MainWindow();
 }
 } // namespace
 
@@ -58,7 +70,7 @@ void ShowHelpWindow(const QUrl& Page) {
         Window = new THelpWindow;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, Window, &QObject::deleteLater);
     }
-    QWidget* const Owner = AskingDialog(Window);
+    QWidget* const Owner = AskingWindow(Window);
     if (Window->parentWidget() != Owner) Window->setParent(Owner, Window->windowFlags());
     Window->ShowPage(Page);
 }

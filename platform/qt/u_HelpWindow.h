@@ -22,5 +22,6 @@ class THelpWindow : public QDialog {
 
 // Shows Page in the one help window, made when first asked for. Asked for from a
 // dialog, the window belongs to that dialog, so that it stays above it and, over a
-// modal dialog, can be used at all.
+// modal dialog, can be used at all; asked for from the main window, to the main window,
+// above the program's stay-on-top windows.
 void ShowHelpWindow(const QUrl& Page);

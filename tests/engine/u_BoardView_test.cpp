@@ -141,11 +141,12 @@ TEST_F(ViewFixture, BestFitChoosesTheLargestSizeThatFits) {
         int32_t Width;
         int32_t Size;
     };
-    // A pattern 10 cells wide in a tall paint box: the width alone decides.
-    const Case Cases[] = {{400, 21}, {220, 21}, {219, 17}, {180, 17}, {179, 15}, {160, 15},
-                          {159, 13}, {140, 13}, {139, 11}, {120, 11}, {119, 9},  {100, 9},
-                          {99, 7},   {70, 7},   {69, 5},   {50, 5},   {49, 4},   {40, 4},
-                          {39, 3},   {30, 3},   {29, 2},   {20, 2},   {19, 1},   {5, 1}};
+    // A pattern 10 cells wide in a tall paint box: the width alone decides. A size is
+    // taken when the box gives its pixels per cell and, centred, every column shows.
+    const Case Cases[] = {{400, 21}, {232, 21}, {231, 17}, {188, 17}, {187, 15}, {166, 15},
+                          {165, 13}, {144, 13}, {143, 11}, {122, 11}, {121, 9},  {100, 9},
+                          {99, 7},   {78, 7},   {77, 5},   {56, 5},   {55, 4},   {45, 4},
+                          {44, 3},   {34, 3},   {33, 2},   {23, 2},   {22, 1},   {5, 1}};
     Board->SetMaxBestFitCellSize(21);
     Place({{-4, 3}, {5, 3}});
     for (const Case& K : Cases) {
@@ -154,6 +155,29 @@ TEST_F(ViewFixture, BestFitChoosesTheLargestSizeThatFits) {
         EXPECT_EQ(Board->CellSize, K.Size) << "width " << K.Width;
         EXPECT_EQ(Board->ViewLeft, std::max(0 - Board->ViewCols / 2, Board->MinCoord));
         EXPECT_EQ(Board->ViewTop, std::max(3 - Board->ViewRows / 2, Board->MinCoord));
+        if (K.Size > 1) {
+            EXPECT_TRUE(Board->ViewLeft <= -4 && 5 < Board->ViewLeft + Board->ViewCols)
+                << "width " << K.Width;
+        }
+    }
+}
+
+TEST_F(ViewFixture, BestFitShowsEveryColumnAndRowOfAFrame) {
+    // One-cell frames, even and odd, in boxes one pixel short of and just at the fit.
+    struct Case {
+        int32_t Cols, Rows, Width, Height, Size;
+    };
+    const Case Cases[] = {{240, 160, 1200, 900, 4}, {240, 160, 1206, 900, 5}, {239, 159, 1196, 900, 5},
+                          {239, 159, 1195, 900, 4}, {160, 240, 900, 1200, 4}, {160, 240, 900, 1206, 5}};
+    Board->SetMaxBestFitCellSize(21);
+    for (const Case& K : Cases) {
+        Board->Clear(false);
+        Place({{0, 0}, {K.Cols - 1, 0}, {0, K.Rows - 1}, {K.Cols - 1, K.Rows - 1}});
+        Window(K.Width, K.Height);
+        Board->FitPattern(false);
+        EXPECT_EQ(Board->CellSize, K.Size) << K.Cols << "x" << K.Rows << " in " << K.Width << "x" << K.Height;
+        EXPECT_TRUE(Board->ViewLeft <= 0 && K.Cols - 1 < Board->ViewLeft + Board->ViewCols);
+        EXPECT_TRUE(Board->ViewTop <= 0 && K.Rows - 1 < Board->ViewTop + Board->ViewRows);
     }
 }
 
@@ -162,7 +186,7 @@ TEST_F(ViewFixture, BestFitIsCappedAndFitsAnEmptyBoardAtSeven) {
     struct Case {
         int32_t Cap, Width, Size;
     };
-    for (const Case& K : {Case{21, 220, 21}, Case{21, 210, 17}, Case{11, 220, 11}, Case{11, 210, 11}}) {
+    for (const Case& K : {Case{21, 232, 21}, Case{21, 231, 17}, Case{11, 232, 11}, Case{11, 231, 11}}) {
         Board->SetMaxBestFitCellSize(K.Cap);
         Window(K.Width, 300);
         Board->FitPattern(false);

@@ -5,7 +5,8 @@
 TEST(Random, DrawsTheFixedSequenceFromSeedZero) {
     RandSeed = 0;
     const int32_t Expected[] = {0, 3, 86, 20, 27, 67};
-    for (int32_t E : Expected) EXPECT_EQ(Random(100), E);
+    for (int32_t E : Expected)
+        EXPECT_EQ(Random(100), E);
 }
 
 TEST(Random, SeedAdvancesByTheLinearCongruence) {

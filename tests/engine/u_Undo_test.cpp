@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,18 +92,26 @@ TEST_F(UndoTest, TheFirstSnapshotIsStoredWhateverTheSwitchSays) {
     EXPECT_FALSE(Undo->Snapshot(ueRUN1)); // now the switch counts
 }
 
-TEST_F(UndoTest, RequestsThatCannotBeStoredAreIgnored) {
-    // An empty board: nothing stored, and the UNDO marker is left as it was.
-    Undo->LastWasUndo = true;
-    EXPECT_FALSE(Undo->Snapshot(ueMANU));
-    EXPECT_TRUE(Undo->LastWasUndo);
-    EXPECT_EQ(Undo->Count(), 0);
-
-    ShowPattern(2);
-    Undo->Enabled = false;
-    EXPECT_FALSE(Undo->Snapshot(ueMANU));
+// Nothing is stored, yet every request ends a run of Undos: an action came between.
+TEST_F(UndoTest, RequestsThatCannotBeStoredAreIgnoredButEndARunOfUndos) {
+    struct TRow {
+        const char* Why;
+        int32_t Cells;
+        bool Enabled;
+    };
+    for (const TRow& R : {TRow{"an empty board", 0, true}, {"undo off", 2, false}}) {
+        ShowPattern(R.Cells);
+        Undo->Enabled = R.Enabled;
+        for (TUndoEvent Event : {ueMANU, ueRAND, ueUNDO}) {
+            Undo->LastWasUndo = Event != ueUNDO;
+            EXPECT_FALSE(Undo->Snapshot(Event)) << R.Why;
+            EXPECT_EQ(Undo->LastWasUndo, Event == ueUNDO) << R.Why << " " << UndoEventCode(Event);
+        }
+        EXPECT_EQ(Undo->Count(), 0) << R.Why;
+    }
     Undo->Enabled = true;
 
+    ShowPattern(2);
     TBoard* Saved = Board;
     Board = nullptr;
     EXPECT_FALSE(Undo->Snapshot(ueMANU));
@@ -228,14 +237,37 @@ TEST_F(UndoTest, UndoAtTheFirstSnapshotStoresThePresentAndStaysThere) {
     EXPECT_EQ(Undo->Current, 0);
 }
 
-TEST_F(UndoTest, WithUndoSwitchedOffTheHistoryIsStillWalked) {
-    StorePatterns(3, 4);
+// When the present pattern is not stored, the first Undo still goes back to the snapshot taken
+// just before the last action, the current one, and the next Undo steps back from there.
+TEST_F(UndoTest, WithThePresentNotStoredUndoGoesBackToTheCurrentSnapshot) {
+    struct TRow {
+        const char* Why;
+        std::function<void()> SwitchOff;
+    };
+    const TRow Rows[] = {{"undo off", [] { Undo->Enabled = false; }},
+                         {"the UNDO switch off", [] { Undo->SetEventEnabled(ueUNDO, false); }}};
+    for (const TRow& R : Rows) {
+        Undo->Clear();
+        Undo->Enabled = true;
+        DefaultSwitches(*Undo);
+        StorePatterns(3, 4);
+        R.SwitchOff();
+        std::vector<int32_t> Shown;
+        for (auto Step : {&TUndo::Undo, &TUndo::Undo, &TUndo::Redo, &TUndo::Undo}) {
+            (Undo->*Step)();
+            Shown.push_back(Board->Population);
+        }
+        EXPECT_EQ(Shown, (std::vector<int32_t>{3, 2, 3, 2})) << R.Why;
+        EXPECT_EQ(Undo->Count(), 3) << R.Why;
+    }
+    // With undo off, an action after walking back: the first Undo returns to the snapshot
+    // walked back to.
     Undo->Enabled = false;
-    Undo->Undo(); // nothing stored: straight to the one before the current
-    EXPECT_EQ(Undo->Count(), 3);
+    ShowPattern(7);
+    Undo->Snapshot(ueEDIT);
+    Undo->Undo();
     EXPECT_EQ(Board->Population, 2);
-    Undo->Redo();
-    EXPECT_EQ(Board->Population, 3);
+    EXPECT_EQ(Undo->Current, 1);
 }
 
 TEST_F(UndoTest, AnIndexOutsideTheHistoryRestoresNothing) {
@@ -252,8 +284,10 @@ TEST_F(UndoTest, TheStepLimitDropsTheOldest) {
     struct TCase {
         int32_t Limit, LimitFromTenth, Stored, Expected;
     };
-    // 0 means no limit; a limit lowered below the count keeps the count.
-    for (const TCase& C : {TCase{200, 200, 201, 200}, TCase{0, 0, 230, 230}, TCase{0, 5, 12, 10}}) {
+    // 0 means no limit; a limit lowered below the count takes the history down to it at the
+    // next snapshot.
+    for (const TCase& C :
+         {TCase{200, 200, 201, 200}, TCase{0, 0, 230, 230}, TCase{0, 5, 12, 5}, TCase{200, 10, 203, 10}}) {
         Undo->Clear();
         Undo->MaxUndoSteps = C.Limit;
         ShowPattern(1);
@@ -323,10 +357,25 @@ TEST_F(UndoTest, AtTheLimitRestoreStillReachesTheChosenEntry) {
         Shown.push_back(Board->Population);
     }
     EXPECT_EQ(Shown, (std::vector<int32_t>{3, 4}));
+
+    // A limit of one: each Undo pushes out the entry it goes back to, which takes the only place.
+    Undo->Clear();
+    Undo->MaxUndoSteps = 1;
+    StorePatterns(1, 2);
+    Undo->Undo();
+    StorePatterns(1, 4);
+    for (int K = 0; K < 2; ++K) {
+        Undo->Undo();
+        EXPECT_EQ(Populations(), (std::vector<int32_t>{1})) << K;
+        EXPECT_EQ(Board->Population, 1) << K;
+        EXPECT_FALSE(Undo->CanRedo()) << K;
+    }
 }
 
-TEST_F(UndoTest, RestoreBringsBackSizeGameAndRule) {
+TEST_F(UndoTest, RestoreBringsBackSizeGameRuleAndDescription) {
     const std::string Weighted = "NW1,NN2,NE1,WW2,ME0,EE2,SW1,SS2,SE1,HI3,RS3,RS5,RB4";
+    const std::vector<std::string> Description = {"A weighted pattern", "", "by someone"};
+    DescriptionLines = Description;
     Life->SetGameType(gtWeightedLife);
     Board->SetRuleString(Weighted);
     const std::string Printed = Board->GetRuleString();
@@ -335,10 +384,11 @@ TEST_F(UndoTest, RestoreBringsBackSizeGameAndRule) {
     Main.CurrentFileName = "weighted.tvx";
     ASSERT_TRUE(Undo->Snapshot(ueMANU));
 
-    Board->SetSize(1000);
+    Board->SetSize(1000); // clears the board and its description
     Life->SetGameType(gtLife);
     Board->SetRuleString("23/36");
     Place({{400, 400}});
+    const int Hints = Main.DescriptionHintUpdates;
     Undo->Undo();
 
     EXPECT_EQ(Board->GetSize(), 600);
@@ -350,6 +400,8 @@ TEST_F(UndoTest, RestoreBringsBackSizeGameAndRule) {
     EXPECT_EQ(Board->GetCell(299, 299), 2);
     EXPECT_EQ(CycleNumber, 7);
     EXPECT_EQ(Main.CurrentFileName, "weighted.tvx");
+    EXPECT_EQ(DescriptionLines, Description);
+    EXPECT_EQ(Main.DescriptionHintUpdates, Hints + 1);
     // The snapshot stored first kept the other size and game, and Redo brings them back.
     EXPECT_EQ(Undo->Items[1].Size, 1000);
     EXPECT_EQ(Undo->Items[1].Rule, "23/36");
@@ -358,6 +410,7 @@ TEST_F(UndoTest, RestoreBringsBackSizeGameAndRule) {
     EXPECT_EQ(Life->GameType, gtLife);
     EXPECT_EQ(Board->GetRuleString(), "23/36");
     EXPECT_EQ(Board->GetCell(400, 400), 1);
+    EXPECT_TRUE(DescriptionLines.empty());
 }
 
 TEST_F(UndoTest, ProgressShowsPerColumnAndTheOldTextComesBack) {
@@ -377,6 +430,21 @@ TEST_F(UndoTest, ProgressShowsPerColumnAndTheOldTextComesBack) {
         ASSERT_TRUE(Undo->Snapshot(ueMANU));
         EXPECT_EQ(Main.StatusText, "STOPPED") << Column;
     }
+}
+
+// Commands wait while the board is scanned, so that an entry holds one board: the scan holds
+// them back from its first processing of messages to its end, however it ends.
+TEST_F(UndoTest, TheScanHoldsCommandsBackUntilItEnds) {
+    Place({{0, 0}, {10, 0}, {20, 0}});
+    std::vector<bool> Held;
+    SetMessageProcessor([&] { Held.push_back(CommandsHeld()); });
+    ASSERT_TRUE(Undo->Snapshot(ueMANU));
+    EXPECT_EQ(Held, std::vector<bool>(3, true));
+    EXPECT_FALSE(CommandsHeld());
+
+    SetMessageProcessor([] { throw std::runtime_error("a failure in the middle of the scan"); });
+    EXPECT_THROW(Undo->Snapshot(ueMANU), std::runtime_error);
+    EXPECT_FALSE(CommandsHeld());
 }
 
 TEST_F(UndoTest, CommandsRunDuringTheScanLeaveASoundHistory) {

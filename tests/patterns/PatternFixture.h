@@ -48,11 +48,8 @@ class PatternFixture : public EngineFixture {
     }
 
     // Writes the lines, each ended by a carriage return and a line feed.
-    std::string WriteLines(const std::string& Name, const std::vector<std::string>& Lines) {
-        std::string Bytes;
-        for (const std::string& L : Lines)
-            Bytes += L + "\r\n";
-        return WriteFile(Name, Bytes);
+    std::string WriteLines(const std::string& Name, const TTextLines& Lines) {
+        return WriteFile(Name, Lines.Joined());
     }
 
     // The cells of the reader's buffer, in the order read.
@@ -72,6 +69,15 @@ class PatternFixture : public EngineFixture {
         return Texts;
     }
 };
+
+// The lines as strings, for the tests that look at them one by one.
+inline std::vector<std::string> LinesOf(const TTextLines& Lines) {
+    return {Lines.begin(), Lines.end()};
+}
+
+inline void PrintTo(const TTextLines& Lines, std::ostream* Out) {
+    *Out << ::testing::PrintToString(LinesOf(Lines));
+}
 
 inline bool operator==(const TCellRec& A, const TCellRec& B) {
     return A.x == B.x && A.y == B.y && A.State == B.State;

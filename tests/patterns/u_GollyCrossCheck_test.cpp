@@ -97,12 +97,14 @@ TEST_P(GollyCrossCheck, AThousandGenerationsAgreeCellForCell) {
 
     // Its other states are letters from A; ours are o, x and y for 1, 2 and 3.
     ASSERT_TRUE(InOut->ReadFileLines(Out, false));
-    for (size_t I = 1; I < InOut->Lines.size(); ++I)
-        for (char& Ch : InOut->Lines[I])
+    std::vector<std::string> Theirs = LinesOf(InOut->Lines);
+    for (size_t I = 1; I < Theirs.size(); ++I)
+        for (char& Ch : Theirs[I])
             Ch = Ch == 'B' ? 'x' : Ch == 'C' ? 'y' : Ch;
+    InOut->Lines = Theirs;
     EmptyBuffer();
     InOut->ReadRleLines();
-    const std::vector<TCellRec> Theirs = FromTopLeft(BufferCells());
+    const std::vector<TCellRec> TheirCells = FromTopLeft(BufferCells());
 
     for (uint8_t P = 0; P <= static_cast<uint8_t>(StepPath::Widest()); ++P) {
         const TStepPath Path = static_cast<TStepPath>(P);
@@ -121,8 +123,8 @@ TEST_P(GollyCrossCheck, AThousandGenerationsAgreeCellForCell) {
         if (C.Game != gtGenerations)
             for (TCellRec& R : Ours)
                 R.State = 1;
-        ASSERT_EQ(Ours.size(), Theirs.size());
-        EXPECT_EQ(FromTopLeft(Ours), Theirs);
+        ASSERT_EQ(Ours.size(), TheirCells.size());
+        EXPECT_EQ(FromTopLeft(Ours), TheirCells);
     }
 }
 

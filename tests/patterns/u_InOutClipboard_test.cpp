@@ -118,15 +118,16 @@ TEST_F(InOutClipboard, LinesEndAtCarriageReturnsLineFeedsOrBoth) {
     EXPECT_EQ(Selection->GetCellVal({3, 3}), 1);
 }
 
-TEST_F(InOutClipboard, ReadsNoMoreThan65535Characters) {
-    // The limit falls inside the last line: "1 23" is read as "1 2".
+TEST_F(InOutClipboard, ReadsTheWholeTextHoweverLong) {
+    // Copy writes the whole selection, often far more than 64 KB: 65,535 characters end
+    // inside the last line here.
     const std::string Head = "#Life 1.06\r\n0 0\r\n#D ";
-    const std::string Text = Head + std::string(65535 - Head.size() - 5, 'a') + "\r\n1 23\r\n";
-    ASSERT_EQ(Text.substr(0, 65535).substr(65535 - 5), "\r\n1 2");
-    Fake.Text = Text;
+    Fake.Text = Head + std::string(65535 - Head.size() - 5, 'a') + "\r\n1 23\r\n" + std::string(70000, '\n') +
+                "2 24\r\n";
     EXPECT_TRUE(InOut->GetFromClipboard());
-    EXPECT_EQ(Selection->Rect.Bottom - Selection->Rect.Top, 2);
-    EXPECT_EQ(Selection->GetCellVal({1, 2}), 1);
+    EXPECT_EQ(Selection->Rect.Bottom - Selection->Rect.Top, 24);
+    EXPECT_EQ(Selection->GetCellVal({1, 23}), 1);
+    EXPECT_EQ(Selection->GetCellVal({2, 24}), 1);
 }
 
 // --- Open from the clipboard ---

@@ -66,13 +66,21 @@ TEST_F(InOutLife105Read, KeywordsSetTheFileValues) {
         Lines Description;
     };
     const TCase Cases[] = {
-        {"#N", "23/3", -1, {}},           {"#R 34/3", " 34/3", -1, {}},
-        {"#r 34/3", " 34/3", -1, {}},     {"#S 100", "old", 100, {}},
-        {"#S fast", "old", 0, {}},        {"#D text", "old", -1, {"text"}},
-        {"#C text", "old", -1, {"text"}}, {"#D  two blanks", "old", -1, {" two blanks"}},
-        {"#D", "old", -1, {""}},          {"!comment", "old", -1, {"omment"}},
-        {"#Life 1.05", "old", -1, {}},    {"/ slash", "old", -1, {}},
+        {"#N", "23/3", -1, {}},
+        {"#R 34/3", " 34/3", -1, {}},
+        {"#r 34/3", " 34/3", -1, {}},
+        {"#S 100", "old", 100, {}},
+        {"#S fast", "old", 0, {}},
+        {"#D text", "old", -1, {"text"}},
+        {"#C text", "old", -1, {"text"}},
+        {"#D  two blanks", "old", -1, {" two blanks"}},
+        {"#D", "old", -1, {""}},
+        {"!comment", "old", -1, {"comment"}},
+        {"! comment", "old", -1, {"comment"}},
+        {"#Life 1.05", "old", -1, {}},
+        {"/ slash", "old", -1, {}},
         {"#X other", "old", -1, {}},
+        {"!Name: Glider", "old", -1, {"Name: Glider"}},
     };
     for (const TCase& C : Cases) {
         InOut->Rule = "old";
@@ -123,10 +131,10 @@ TEST_F(InOutLife106Read, ReadsCellsWithNegativeCoordinatesAndSkipsTheRest) {
     EXPECT_EQ(InOut->Description, Lines{"a glider"});
 }
 
-TEST_F(InOutLife106Read, KeepsCellsOffTheBoardThatACellRecordHolds) {
+TEST_F(InOutLife106Read, KeepsCellsOffTheBoard) {
     // The open lays the pattern out like any other; what the board cannot show it drops there.
     Board->SetSize(200);
-    InOut->Lines = {"#Life 1.06", "-100 99", "-101 0", "0 100", "32767 -32768", "32768 0", "0 -32769"};
+    InOut->Lines = {"#Life 1.06", "-100 99", "-101 0", "0 100", "32767 -32768"};
     EXPECT_TRUE(InOut->ReadLife106Lines());
     EXPECT_EQ(BufferCells(), (Cells{{-100, 99, 1}, {-101, 0, 1}, {0, 100, 1}, {32767, -32768, 1}}));
 }
@@ -137,12 +145,6 @@ TEST_F(InOutLife106Read, KeywordsSetTheFileValues) {
     EXPECT_EQ(InOut->Rule, " 34/3");
     EXPECT_EQ(InOut->Speed, 20);
     EXPECT_EQ(InOut->Description, Lines{"comment"});
-}
-
-TEST_F(InOutLife106Read, NoCellACellRecordHoldsGivesFalse) {
-    InOut->Lines = {"#Life 1.06", "40000 0"};
-    EXPECT_FALSE(InOut->ReadLife106Lines());
-    EXPECT_EQ(InOut->CellCount, 0);
 }
 
 // --- Writers ---

@@ -66,14 +66,15 @@ TEST_F(InOutTvxWrite, DropsTrailingEmptyCellsAndRows) {
     Board->SetCell(0, 0, 2);
     Board->SetCell(0, 3, 1);
     InOut->WriteTvxLines({0, 0, 9, 5}, true);
-    EXPECT_EQ(InOut->Lines.back(), "#L B3$A");
+    EXPECT_EQ(LinesOf(InOut->Lines).back(), "#L B3$A");
 }
 
 TEST_F(InOutTvxWrite, AlternatingCellsFillLinesOfExactlySeventy) {
     for (int32_t X = 0; X < 300; X += 2)
         Board->SetCell(X - 150, 0, 1);
     InOut->WriteTvxLines(Board->PatternRect(), true);
-    const Lines Body(InOut->Lines.begin() + 3, InOut->Lines.end());
+    const Lines All = LinesOf(InOut->Lines);
+    const Lines Body(All.begin() + 3, All.end());
     ASSERT_EQ(Body.size(), 5u); // 299 characters: 4 x 70 + 19
     for (std::size_t I = 0; I + 1 < Body.size(); ++I)
         EXPECT_EQ(Body[I].size(), 73u) << I;
@@ -86,7 +87,7 @@ TEST_F(InOutTvxWrite, FromTheFloatingSelectionStartsAtTheRectanglesTopLeft) {
     Selection->AddCell(12, 12, 2);
     Board->SetCell(10, 10, 1); // the board's cells are not written
     InOut->WriteTvxLines(Selection->Rect, false);
-    EXPECT_EQ(InOut->Lines.back(), "#L $$.AB");
+    EXPECT_EQ(LinesOf(InOut->Lines).back(), "#L $$.AB");
 }
 
 // --- TVX reader ---

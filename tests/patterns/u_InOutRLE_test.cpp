@@ -206,10 +206,11 @@ TEST_F(InOutRleWrite, LinesHoldSeventyCharactersAndTheEndMarkMayMakeSeventyOne) 
     for (int32_t X = -99; X <= -31; X += 2)
         Board->SetCell(X, 0, 1);
     InOut->WriteRleLines(Board->PatternRect(), true);
-    ASSERT_EQ(InOut->Lines.size(), 2u);
-    EXPECT_EQ(InOut->Lines[1].size(), 71u);
-    EXPECT_EQ(InOut->Lines[1].substr(0, 4), "oobo");
-    EXPECT_EQ(InOut->Lines[1].substr(68), "bo!");
+    const std::vector<std::string> Written = LinesOf(InOut->Lines);
+    ASSERT_EQ(Written.size(), 2u);
+    EXPECT_EQ(Written[1].size(), 71u);
+    EXPECT_EQ(Written[1].substr(0, 4), "oobo");
+    EXPECT_EQ(Written[1].substr(68), "bo!");
 }
 
 TEST_F(InOutRleWrite, RunsAreNeverSplitAcrossLines) {
@@ -224,10 +225,11 @@ TEST_F(InOutRleWrite, RunsAreNeverSplitAcrossLines) {
     }
     const TRect R = Board->PatternRect();
     InOut->WriteRleLines(R, true);
-    ASSERT_GT(InOut->Lines.size(), 10u);
-    for (std::size_t I = 1; I < InOut->Lines.size(); ++I) {
-        const std::string& L = InOut->Lines[I];
-        EXPECT_LE(L.size(), I + 1 < InOut->Lines.size() ? 70u : 71u) << I;
+    const std::vector<std::string> Written = LinesOf(InOut->Lines);
+    ASSERT_GT(Written.size(), 10u);
+    for (std::size_t I = 1; I < Written.size(); ++I) {
+        const std::string& L = Written[I];
+        EXPECT_LE(L.size(), I + 1 < Written.size() ? 70u : 71u) << I;
         EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(L.back()))) << L;
     }
     // Read back, the header lays the pattern around the origin.

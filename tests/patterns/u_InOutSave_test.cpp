@@ -1,12 +1,17 @@
 #include "PatternFixture.h"
 
 #include "u_IOError.h"
+#include "u_ReplaceFile.h"
 #include "u_TextFile.h"
 
+#include <algorithm>
+#include <climits>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 using Lines = std::vector<std::string>;
@@ -131,6 +136,59 @@ TEST_F(InOutSave, TheBackupHoldsThePreviousVersionOnlyWhenAsked) {
     }
 }
 
+TEST_F(InOutSave, EveryNameTheSystemAllowsSavesAgainAndAgain) {
+    MakeBAK = true;
+    const long Longest = ::pathconf(Dir.c_str(), _PC_NAME_MAX);
+    std::vector<std::string> Names;
+    for (long Length = Longest - 17; Length <= Longest; ++Length)
+        Names.push_back(Path(std::string(static_cast<std::size_t>(Length), 'n')));
+    // A path of the longest length the system opens, in folders of long names.
+    fs::path Deep = Dir;
+    const auto Room = [&] { return static_cast<long>(PATH_MAX - 2 - Deep.string().size()); };
+    while (Room() > Longest)
+        Deep /= std::string(static_cast<std::size_t>(std::min(Longest, Room() - 2)), 'd');
+    fs::create_directories(Deep);
+    Names.push_back((Deep / std::string(static_cast<std::size_t>(Room()), 'p')).string());
+    Row(1);
+    for (const std::string& Name : Names) {
+        const std::string Base = fs::path(Name).filename().string();
+        const bool Fits = static_cast<long>(Base.size()) + 4 <= Longest;
+        for (int Cycle = 1; Cycle <= 3; ++Cycle) {
+            Boxes.Shown.clear();
+            std::string N = Name;
+            ASSERT_NO_THROW(InOut->SaveFile(N, 1)) << Base.size() << " cycle " << Cycle;
+            EXPECT_EQ(ReadFileBytes(Name), "x = 1, y = 1\r\no!\r\n") << Base.size();
+            // Where the backup cannot exist under its name, the save says it keeps none.
+            EXPECT_EQ(Boxes.Shown.size(), Cycle > 1 && !Fits ? 1u : 0u) << Base.size() << " cycle " << Cycle;
+        }
+        const fs::path Folder = fs::path(Name).parent_path();
+        std::vector<std::string> Left;
+        for (const auto& Entry : fs::directory_iterator(Folder))
+            if (Entry.path().filename().string().find(Base) == 0) Left.push_back(Entry.path().filename());
+        std::sort(Left.begin(), Left.end());
+        const Lines Expected = Fits ? Lines{Base, Base + ".BAK"} : Lines{Base};
+        EXPECT_EQ(Left, Expected) << Base.size();
+    }
+}
+
+TEST_F(InOutSave, ASaveRemovesWhatAKilledSaveLeftButNotWhatARunningOneHolds) {
+    const std::string Killed = WriteFile(".tessra-0badf00d.tmp", "half a pattern");
+    const std::string Running = WriteFile(".tessra-00c0ffee.tmp", "a pattern being written");
+    const std::string Other = WriteFile(".tessra-notmine.tmp", "someone else's");
+    const int Held = ::open(Running.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(Held, LOCK_SH), 0);
+    std::string Name = Path("p.rle");
+    Row(1);
+    InOut->SaveFile(Name, 1);
+    EXPECT_FALSE(fs::exists(Killed));
+    EXPECT_TRUE(fs::exists(Running));
+    EXPECT_TRUE(fs::exists(Other));
+    ::close(Held);
+    InOut->SaveFile(Name, 1);
+    EXPECT_FALSE(fs::exists(Running));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 2);
+}
+
 TEST_F(InOutSave, TheNewFileKeepsTheAccessRightsOfTheOldOne) {
     const std::string Name = WriteFile("private.rle", "old\r\n");
     fs::permissions(Name, fs::perms::owner_read | fs::perms::owner_write);
@@ -145,10 +203,11 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
     MakeBAK = true;
     WriteFile("plain", "a file, not a folder");
     fs::create_directories(Dir / "folder.rle");
-    // A name that leaves no room for the temporary file beside it.
-    const std::string Long(250, 'n');
-    const std::string Old = WriteFile(Long, "old\r\n");
-    WriteFile(Long + ".BAK", "older\r\n");
+    // Nobody reads the pipe: a write into it would wait for ever.
+    ASSERT_EQ(::mkfifo(Path("pipe.rle").c_str(), 0644), 0);
+    // Only the administrator may make a device: a copy of the one that swallows every byte.
+    const bool Device =
+        geteuid() == 0 && ::mknod(Path("null.rle").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     const std::string ReadOnly = WriteFile("kept.rle", "kept\r\n");
     fs::permissions(ReadOnly, fs::perms::owner_read);
     struct TCase {
@@ -158,8 +217,9 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
     std::vector<TCase> Cases = {
         {"a path through a file", Path("plain/p.rle")},
         {"a folder as the target", Path("folder.rle")},
-        {"no room for the temporary name", Old},
+        {"a pipe as the target", Path("pipe.rle")},
     };
+    if (Device) Cases.push_back({"a device as the target", Path("null.rle")});
     // The administrator may write any file.
     if (geteuid() != 0) Cases.push_back({"a file the user made read-only", ReadOnly});
     Row(3);
@@ -177,8 +237,10 @@ TEST_F(InOutSave, AFailedWriteReportsTheErrorAndChangesNothing) {
     }
     EXPECT_TRUE(Main.RecentFiles.empty());
     EXPECT_TRUE(fs::is_directory(Dir / "folder.rle"));
-    EXPECT_EQ(ReadFileBytes(Old), "old\r\n");
-    EXPECT_EQ(ReadFileBytes(Old + ".BAK"), "older\r\n");
+    EXPECT_TRUE(fs::is_fifo(Dir / "pipe.rle"));
+    if (Device) {
+        EXPECT_TRUE(fs::is_character_file(Dir / "null.rle"));
+    }
     EXPECT_EQ(ReadFileBytes(ReadOnly), "kept\r\n");
     EXPECT_FALSE(fs::exists(ReadOnly + ".BAK"));
 }

@@ -5,9 +5,19 @@
 #include "u_IOError.h"
 #include "u_TextFile.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 using Lines = std::vector<std::string>;
+
+namespace {
+std::string Repeated(const std::string& Text, int32_t Count) {
+    std::string All;
+    for (int32_t I = 0; I < Count; ++I)
+        All += Text;
+    return All;
+}
+} // namespace
 
 // --- The cell buffer ---
 
@@ -22,16 +32,6 @@ TEST_F(InOutBuffer, GrowsInStepsOfAHundredFromIndexOne) {
         InOut->AddCell(I, 0, 1);
     EXPECT_EQ(InOut->CellCount, 101);
     EXPECT_EQ(InOut->Cells.size(), 201u);
-}
-
-TEST_F(InOutBuffer, DropsCoordinatesACellRecordCannotHold) {
-    InOut->AddCell(32767, -32768, 1);
-    InOut->AddCell(32768, 0, 1);
-    InOut->AddCell(0, -32769, 1);
-    InOut->AddCells(32765, 5, 1000000000, 3);
-    ASSERT_EQ(InOut->CellCount, 4);
-    EXPECT_EQ(InOut->Cells[1], (TCellRec{32767, -32768, 1}));
-    EXPECT_EQ(InOut->Cells[4], (TCellRec{32767, 5, 3}));
 }
 
 TEST_F(InOutBuffer, MinRectangleSpansTheCellsOrIsInvertedWhenEmpty) {
@@ -100,7 +100,7 @@ using InOutParse = PatternFixture;
 TEST_F(InOutParse, DropsLeadingEmptyLinesAndReadsTheDetectedFormat) {
     InOut->Lines = {"", "", "#Tessra 1.0", "#L 2A"};
     EXPECT_TRUE(InOut->ParseLines());
-    EXPECT_EQ(InOut->Lines.front(), "#Tessra 1.0");
+    EXPECT_EQ(LinesOf(InOut->Lines).front(), "#Tessra 1.0");
     EXPECT_EQ(InOut->CellCount, 2);
 }
 
@@ -148,6 +148,8 @@ TEST_F(InOutLineEnds, SplitsAtCarriageReturnsLineFeedsOrBoth) {
          "ab\r\n",
          {}},
         {"empty", "", {}},
+        // Some editors begin UTF-8 text with a byte-order mark; only a leading one is skipped.
+        {"a byte-order mark", "\xEF\xBB\xBFx = 1\r\n\xEF\xBB\xBF\r\n", {"x = 1", "\xEF\xBB\xBF"}},
     };
     for (const TCase& C : Cases) {
         InOut->Lines = {"left over"};
@@ -160,8 +162,36 @@ TEST_F(InOutLineEnds, SplitsAtCarriageReturnsLineFeedsOrBoth) {
 TEST_F(InOutLineEnds, ReadsLongLinesWhole) {
     const std::string Long(200000, 'A');
     EXPECT_TRUE(InOut->ReadFileLines(WriteFile("long.tvx", "#L " + Long + "\r\n"), true));
-    ASSERT_EQ(InOut->Lines.size(), 1u);
-    EXPECT_EQ(InOut->Lines[0].size(), Long.size() + 3);
+    const std::vector<std::string> Read = LinesOf(InOut->Lines);
+    ASSERT_EQ(Read.size(), 1u);
+    EXPECT_EQ(Read[0].size(), Long.size() + 3);
+}
+
+TEST_F(InOutLineEnds, AFileCostsLittleMoreMemoryThanItsSize) {
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        off_t Size; // made sparse up to this size
+        bool Text;
+    };
+    const TCase Cases[] = {
+        {"bare line feeds", std::string(2'000'000, '\n'), 0, true},
+        {"one cell a line", Repeated("o\n", 1'000'000), 0, true},
+        // The reading stops at the first NUL byte, however large the file.
+        {"sixteen gigabytes of binary data", std::string("#Life 1.06\r\n0 0\r\n\0", 18), off_t{1} << 34,
+         false},
+    };
+    for (const TCase& C : Cases) {
+        const std::string Path = WriteFile("big.lif", C.Bytes);
+        if (C.Size > 0 && ::truncate(Path.c_str(), C.Size) != 0) continue; // no sparse file at hand
+        const std::size_t Before = mallinfo2().uordblks;
+        EXPECT_EQ(InOut->ReadFileLines(Path, true), C.Text) << C.Name;
+        // Zero where the sanitizer keeps its own heap.
+        const std::size_t Cost = mallinfo2().uordblks - Before;
+        EXPECT_LE(Cost, 2 * C.Bytes.size() + 1'000'000) << C.Name;
+        InOut->Lines.clear();
+        std::filesystem::remove(Path);
+    }
 }
 
 // --- Opening ---
@@ -178,6 +208,18 @@ class InOutOpen : public PatternFixture {
     }
 };
 
+TEST_F(InOutOpen, ANameEndingInBlanksIsAFileOfItsOwn) {
+    const std::string Block = WriteFile("t.rle", "x = 2, y = 2\r\n2o$2o!\r\n");
+    const std::string Glider = WriteFile("t.rle ", "x = 3, y = 3\r\nbo$2bo$3o!\r\n");
+    ASSERT_TRUE(InOut->OpenLifeFile(Glider, true, true, false));
+    EXPECT_EQ(Board->Population, 5);
+    EXPECT_EQ(Main.CurrentFileName, Glider);
+    EXPECT_EQ(Main.RecentFiles, Lines{Glider});
+    std::string Name = Main.CurrentFileName;
+    InOut->SaveFile(Name, 1);
+    EXPECT_EQ(ReadFileBytes(Block), "x = 2, y = 2\r\n2o$2o!\r\n");
+}
+
 TEST_F(InOutOpen, AsNewBoardCentresThePatternAndTakesTheFileValues) {
     Board->SetCell(100, 100, 1);
     Main.CurrentLastDir = "/elsewhere/";
@@ -186,7 +228,7 @@ TEST_F(InOutOpen, AsNewBoardCentresThePatternAndTakesTheFileValues) {
                                  {"#GAME Generations", "#RULE 345/2/5", "#SPEED 250", "#WRAP 1", "#CCOLORS 3",
                                   "#D first line", "#D", "#D  indented"},
                                  {"10.3A"});
-    EXPECT_TRUE(InOut->OpenLifeFile("  " + Path + " \t", true, true, false));
+    EXPECT_TRUE(InOut->OpenLifeFile(Path, true, true, false));
     // Width 3 at x = 10..12: cx = (10 + 12 + 1) div 2 = 11.
     EXPECT_EQ(LiveCells(), (std::vector<TCellRec>{{-1, 0, 1}, {0, 0, 1}, {1, 0, 1}}));
     EXPECT_EQ(Life->GameType, gtGenerations);
@@ -225,7 +267,7 @@ TEST_F(InOutOpen, BoardGrowsToHoldThePatternOrTakesTheFileSize) {
         {{}, 700, 1100, 2},                // extent + 400, larger than the board
         {{}, 100, 600, 2},                 // small enough: the board keeps its size
         {{}, 1400, 1500, 2},               // never beyond the largest board
-        {{"#BOARD 200x400"}, 700, 400, 0}, // the file's size, whatever the extent
+        {{"#BOARD 200x400"}, 300, 400, 2}, // the file's size, whatever the extent
         {{"#BOARD 400x200"}, 10, 400, 2},
         {{"#BOARD 300"}, 10, 600, 2}, // without a small x no size is read
         {{"#BOARD 0x400"}, 10, 600, 2},
@@ -336,7 +378,8 @@ TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
         // A format the program does not read, whose rows and node lines other readers would take.
         "[M2] (golly 2.0)\r\n#R B3/S23\r\n$$..*.$\r\n.**$\r\n4 0 0 1 2\r\n",
         // Binary data: a NUL byte is never part of a text file, not even after its end mark.
-        std::string("#Life 1.05\r\n**\0*\r\n", 17), std::string("**\r\n\x1a\0", 6)};
+        std::string("#Life 1.05\r\n**\0*\r\n", 17), std::string("**\r\n\x1a\0", 6),
+        "**\r\n\x1a" + std::string(100'000, 'a') + std::string(1, '\0')};
     for (const std::string& Bytes : Texts) {
         Boxes.Shown.clear();
         const std::string Path = WriteFile("none.txt", Bytes);
@@ -349,15 +392,6 @@ TEST_F(InOutOpen, TextWithoutCellsGivesTheFailedLoadWarning) {
     EXPECT_EQ(Undo->Count(), 0);
 }
 
-namespace {
-std::string Repeated(const std::string& Text, int32_t Count) {
-    std::string All;
-    for (int32_t I = 0; I < Count; ++I)
-        All += Text;
-    return All;
-}
-} // namespace
-
 TEST_F(InOutOpen, ACraftedFileIsReadWithinBounds) {
     // Population -1: the file gives the failed-load warning, and nothing else.
     struct TCase {
@@ -366,7 +400,9 @@ TEST_F(InOutOpen, ACraftedFileIsReadWithinBounds) {
         int32_t Population;
     };
     const TCase Cases[] = {
-        {"runs on rows beyond the cell range", "99999$" + Repeated("99999o$", 3000), -1},
+        // Rows far beyond what a cell record holds: the board shows the middle of the pattern.
+        {"runs on rows beyond the cell range", "x = 0, y = 0\n99999$\n" + Repeated("99999o$\n", 3000),
+         1500 * 1500},
         // 32,767 cells a row: past the 69th row more than the largest board shows. It shows
         // the middle 1500 cells of each row.
         {"RLE rows", "x = 0, y = 0\n" + Repeated("32767o$", 100), 100 * 1500},
@@ -386,7 +422,7 @@ TEST_F(InOutOpen, ACraftedFileIsReadWithinBounds) {
             << C.Name;
         EXPECT_EQ(Board->Population, std::max(C.Population, 0)) << C.Name;
         // Pasted, the same text is read within the same bounds.
-        InOut->Lines = SplitLines(C.Text);
+        InOut->Lines = TTextLines::FromText(C.Text);
         InOut->ParseLines();
         EXPECT_EQ(InOut->CellCount, std::max(C.Population, 0)) << C.Name;
     }
@@ -550,6 +586,43 @@ TEST_F(InOutOpen, ADescriptionSurvivesAnyNumberOfSavesAndReopens) {
     }
 }
 
+TEST_F(InOutOpen, NoDescriptionEndsTheTextItIsSavedIn) {
+    // Through the clipboard or the description dialog a line may hold any byte.
+    const Lines Description = {std::string("note\x1a"
+                                           "end"),
+                               std::string("nul\0byte", 8), "two\r\nlines", "cr\ralone", ""};
+    const Lines Reopened = {"note end", "nul byte", "two", "lines", "cr", "alone", ""};
+    MakeBAK = false;
+    for (uint8_t Type : {1, 3, 5}) {
+        Board->Clear(false);
+        Board->SetCell(0, 0, 1);
+        DescriptionLines = Description;
+        std::string Name = (Dir / ("described" + std::to_string(Type) + ".lif")).string();
+        InOut->SaveFile(Name, Type);
+        ASSERT_TRUE(InOut->OpenLifeFile(Name, true, true, false)) << int(Type);
+        EXPECT_EQ(Board->Population, 1) << int(Type);
+        EXPECT_EQ(DescriptionLines, Reopened) << int(Type);
+    }
+}
+
+TEST_F(InOutOpen, APatternOfWhichNoCellLandsOnTheBoardIsAFailedLoad) {
+    // Cells so far apart, or a board of the file's so small, that the board holds none.
+    const std::string Paths[] = {
+        WriteLines("far.lif", {"#Life 1.06", "0 0", "40000 40000", "40001 40000", "40002 40000"}),
+        WriteLines("apart.lif", {"#Life 1.06", "-1000 0", "1000 0"}),
+        Tvx("small.tvx", {"#BOARD 200x400"}, {"A699.A"}),
+    };
+    for (const std::string& Path : Paths) {
+        Board->SetSize(600);
+        Board->SetCell(5, 5, 1);
+        Boxes.Shown.clear();
+        EXPECT_FALSE(InOut->OpenLifeFile(Path, true, true, false)) << Path;
+        EXPECT_EQ(BoxTexts(), (Lines{"File \n[" + Path + "]\n could not be loaded :("})) << Path;
+        EXPECT_EQ(Board->GetSize(), 600) << Path;
+        EXPECT_EQ(Board->Population, 1) << Path;
+    }
+}
+
 TEST_F(InOutOpen, Life106CellsOffTheBoardAreLaidOutLikeAnyPattern) {
     struct TCase {
         const char* Name;
@@ -573,6 +646,27 @@ TEST_F(InOutOpen, Life106CellsOffTheBoardAreLaidOutLikeAnyPattern) {
          1500,
          3,
          {-740, -5, 749, 5}},
+        // Beyond what a cell record holds, a pattern is laid out the same way.
+        {"a blinker beyond the cell range",
+         {"#Life 1.06", "40000 40000", "40001 40000", "40002 40000"},
+         600,
+         3,
+         {-1, 0, 1, 0}},
+        {"a Life 1.05 block placed beyond it",
+         {"#Life 1.05", "#P 40000 -40000", "***", "*"},
+         600,
+         4,
+         {-1, -1, 1, 0}},
+        {"at the ends of the 32-bit range",
+         {"#Life 1.06", "2147483647 -2147483648", "2147483646 -2147483648"},
+         600,
+         2,
+         {-1, -1, 0, -1}},
+        {"a run of a billion cells: the middle stays",
+         {"x = 0, y = 0", "32765b1000000000o!"},
+         1500,
+         1500,
+         {-750, 0, 749, 0}},
     };
     for (const TCase& C : Cases) {
         Board->SetSize(600);

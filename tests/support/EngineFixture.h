@@ -21,7 +21,7 @@
 
 // Records every box and answers with the queued results (Ok or No when the queue is empty).
 class TFakeMessageBoxes : public TMessageBoxes {
-public:
+  public:
     struct TShown {
         std::string Text, Caption;
         TMsgIcon Icon;
@@ -43,7 +43,7 @@ public:
 };
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     THeadlessServices Main;
     TFakeMessageBoxes Boxes;
     std::unique_ptr<TEngineObjects> Engine;
@@ -71,7 +71,8 @@ protected:
 
     // Sets every listed cell to State.
     void Place(const std::vector<TPoint>& Cells, TCellState State = 1) {
-        for (const TPoint& P : Cells) Board->SetCell(P.X, P.Y, State);
+        for (const TPoint& P : Cells)
+            Board->SetCell(P.X, P.Y, State);
     }
 
     // The live cells of the board, column by column.

@@ -7,6 +7,7 @@
 #include "VerView.h"
 #include "u_Application.h"
 #include "u_Main.h"
+#include "u_MainCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,8 +24,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 class TUiEnvironment : public ::testing::Environment {
   public:
@@ -105,6 +109,18 @@ inline QStringList Recorded(const std::string& Output) {
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(File.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The items of a command group that are enabled When, their copies in the board's popup, and
+// the toolbar buttons given, which run those items.
+inline std::vector<const char*> GroupControls(std::span<const TCommandItem> Group, TEnableGroup When,
+                                              std::initializer_list<const char*> Buttons = {}) {
+    std::vector<const char*> Names(Buttons);
+    for (const TCommandItem& C : Group)
+        if (C.Enable == When)
+            for (const char* Name : {C.Name, C.PopupCopy})
+                if (Name) Names.push_back(Name);
+    return Names;
 }
 
 // The page browser of the program's help window, once the window was made.

@@ -48,6 +48,8 @@ TfrmDescription::TfrmDescription(QWidget* Parent) : QDialog(Parent) {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves the focus on, as in the user rule dialog, instead of typing a tab.
+    Memo1->setTabChangesFocus(true);
 
     auto* Figures = new QFrame(this);
     Figures->setFrameStyle(QFrame::Panel | QFrame::Sunken);

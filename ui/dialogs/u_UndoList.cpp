@@ -4,7 +4,6 @@
 
 #include "MessageBox.h"
 #include "uKVStrings.h"
-#include "u_Globals.h"
 #include "u_Icons.h"
 #include "u_MainServices.h"
 
@@ -293,7 +292,10 @@ void TfrmUndo::FormActivate() {
         lvUndo->setItem(Place, ucPlace, Cell(QString::number(Place) + (Place == Undo->Current ? "*" : "")));
     }
     setUpdatesEnabled(true);
-    if (Undo->Current >= 0 && Undo->Current < Undo->Count()) lvUndo->setCurrentCell(Undo->Current, ucEvent);
+    if (Undo->Current >= 0 && Undo->Current < Undo->Count()) {
+        lvUndo->setCurrentCell(Undo->Current, ucEvent);
+        lvUndo->scrollToItem(lvUndo->item(Undo->Current, ucEvent));
+    }
     lvUndo->setFocus();
     lblTest->setText(QString("i:%1, c:%2").arg(Undo->Current).arg(Undo->Count()));
 }

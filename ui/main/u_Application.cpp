@@ -19,6 +19,8 @@ void ShowCaughtError() {
 }
 
 namespace {
+constexpr char FramePlace[] = "FramePlace";
+
 bool StaysOnTop(const QWidget& Window) {
     return Window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
@@ -57,6 +59,20 @@ void PlaceOpenWindowsInLayer(Qt::ApplicationState State) {
             if (Window->isVisible() && MayBeInLayer(*Window) && Window->isModal() == Modal)
                 PlaceInLayer(*Window, Active);
 }
+// A dialog or window shown again goes where its frame was when it was hidden. Qt would place
+// it anew: a dialog centred again, now with its frame's size known, and a window lower by the
+// title bar, as its new native window takes the client area's place for the frame's.
+bool ReturnsToItsPlace(const QWidget& Window) {
+    return Window.isWindow() && (Window.windowType() == Qt::Dialog || Window.windowType() == Qt::Window);
+}
+
+void KeepPlace(QWidget& Window, const QEvent& Event) {
+    if (Event.spontaneous() || !ReturnsToItsPlace(Window)) return;
+    if (Event.type() == QEvent::Hide)
+        Window.setProperty(FramePlace, Window.frameGeometry().topLeft());
+    else if (const QVariant Place = Window.property(FramePlace); Place.isValid())
+        Window.move(Place.toPoint()); // also tells a dialog that it is placed already
+}
 } // namespace
 
 // Qt has taken its own arguments out of the list by now.
@@ -67,6 +83,8 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
     // The show event comes before the window is mapped.
+    if ((Event->type() == QEvent::Show || Event->type() == QEvent::Hide) && Receiver->isWidgetType())
+        KeepPlace(*static_cast<QWidget*>(Receiver), *Event);
     if (Event->type() == QEvent::Show && Receiver->isWidgetType()) {
         auto* Widget = static_cast<QWidget*>(Receiver);
         if (MayBeInLayer(*Widget))

@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "MessageBox.h"
+#include "MessageLoop.h"
 #include "SettingsStore.h"
 #include "XdgFileTypes.h"
 #include "u_About.h"
@@ -14,6 +15,7 @@
 #include "u_InOut.h"
 #include "u_Launcher.h"
 #include "u_Life.h"
+#include "u_MainCommands.h"
 #include "u_Selection.h"
 #include "u_Settings.h"
 #include "u_Sounds.h"
@@ -24,7 +26,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -35,6 +36,43 @@
 #include <cstdlib>
 
 TfrmMain* frmMain = nullptr;
+
+namespace {
+// The dialog at one of its pages, in the order of its tabs.
+template <int Page> void SettingsPage(TfrmMain& Window) {
+    Window.ShowSettingsPage(Page);
+}
+constexpr TCommandItem Settings[] = {
+    {"cmdSettings", "Program &settings...", "F12", Handle<&TfrmMain::cmdSettingsClick>, 0, "cmdSettings1",
+     true},
+    {"cmdSettGeneral", "Settings - &General", "Ctrl+Alt+G", SettingsPage<0>, 1},
+    {"cmdSettBoard", "Settings - &Board", "Ctrl+Alt+B", SettingsPage<1>, 1},
+    {"cmdSettColors", "Settings - &Colors", "Ctrl+Alt+C", SettingsPage<2>, 1},
+    {"cmdSettRules", "Settings - &Rules", "Ctrl+Alt+R", SettingsPage<3>, 1},
+    {"cmdSettOpenSave", "Settings - &Open/save", "Ctrl+Alt+O", SettingsPage<4>, 1},
+    {"cmdSettUndo", "Settings - &Undo", "Ctrl+Alt+U", SettingsPage<5>, 1},
+};
+// "Beta tests..." is not shown in the menu; F11 opens it.
+constexpr TCommandItem Help[] = {
+    {"cmdHelp", "&Help", "F1", Handle<&TfrmMain::cmdHelpClick>, 0},
+    {"cmdTessraHomepage", "&Tessra Home Page", "", Handle<&TfrmMain::cmdTessraHomepageClick>, 0},
+    {"cmdAbout", "&About...", "", Handle<&TfrmMain::cmdAboutClick>, 1},
+    {.Name = "Test1",
+     .Caption = "Beta tests...",
+     .Keys = "F11",
+     .Handler = Handle<&TfrmMain::Test1Click>,
+     .Section = 2,
+     .Hidden = true},
+};
+} // namespace
+
+std::span<const TCommandItem> SettingsCommands() {
+    return Settings;
+}
+
+std::span<const TCommandItem> HelpCommands() {
+    return Help;
+}
 
 TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName("frmMain");
@@ -49,8 +87,6 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent) {
 
     // The shape commands show the board's shape from the start; sizes are shown as the board sets them.
     CellShapeChanged(Board->GetCellShape());
-    dlgOpen = new QFileDialog(this);
-    dlgOpen->setObjectName("dlgOpen");
     Sounds = std::make_unique<TSounds>();
     // The recent files and the window's bounds are read before the first activation.
     MRUFileList.Read(TSettingsStore());
@@ -95,6 +131,12 @@ void TfrmMain::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+// The window manager moves the window as it frames it.
+void TfrmMain::moveEvent(QMoveEvent* Event) {
+    QMainWindow::moveEvent(Event);
+    KeepFrameOnScreenOnce();
+}
+
 void TfrmMain::closeEvent(QCloseEvent* Event) {
     SetIsRunning(false);
     WriteSettingsAtEnd();
@@ -109,6 +151,18 @@ void TfrmMain::Guard(const std::function<void()>& Command) {
     } catch (...) {
         ShowCaughtError();
     }
+}
+
+void TfrmMain::PostCommand(std::function<void()> Command) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, Command] {
+            if (CommandsHeld())
+                PostCommand(Command);
+            else
+                Guard(Command);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::SetFileName(const std::string& Name, bool SelectInList) {

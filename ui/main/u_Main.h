@@ -14,8 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,8 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class TBoard;
+struct TCommandItem;
+enum class TEnableGroup : uint8_t;
 class TFilePanel;
 class TInOut;
 class TLife;
@@ -91,6 +93,10 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void SetNumMRUFiles(int32_t Value);
 
     // --- Commands ---
+    // The item or menu of that name. A name that finds none is a fault of the tables, raised
+    // at once, when the window is made.
+    QAction* NamedItem(const QString& Name) const;
+    QMenu* NamedMenu(const QString& Name) const;
     void cmdExitClick();
     void cmdSettingsClick();
     void ShowSettingsPage(int Page);
@@ -137,6 +143,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
@@ -146,6 +153,7 @@ class TfrmMain : public QMainWindow, public TMainServices {
     bool FirstActivation = true;
     bool ActivationQueued = false;
     bool SettingsRead = false;
+    bool FrameKept = false; // the whole frame was brought on screen, once it was known
     bool SettingsWritten = false;
     bool WriteFailureReported = false;
     bool Running = false;
@@ -192,6 +200,10 @@ class TfrmMain : public QMainWindow, public TMainServices {
                       std::function<void()> Handler = nullptr);
     // An item made elsewhere, found by its name, enabled and given its handler.
     QAction* Command(const char* Name, std::function<void()> Handler);
+    // The items of a command group, or their copies in the board's popup menu.
+    void CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bool PopupCopies);
+    // Enables or disables the items of a group, and their copies, that are enabled When.
+    void EnableItems(std::span<const TCommandItem> Group, TEnableGroup When, bool Enabled);
     QMenu* SubMenu(QMenu* Menu, const char* Name, const char* Caption);
     QMenu* PopupMenu(const char* Name);
     void CancelItem(QMenu* Menu, const char* Name = "");
@@ -209,22 +221,23 @@ class TfrmMain : public QMainWindow, public TMainServices {
     void ReportUnwrittenSettings();
     void ExchangeSettings(TSettingsPass& Pass);
     void PlaceWindow(); // the stored bounds, before the first showing
+    void KeepFrameOnScreenOnce();
     void ExchangeBounds(TSettingsPass& Pass);
     void ExchangeLayout(TSettingsPass& Pass);
     void ExchangeBoard(TSettingsPass& Pass);
 
     // Runs a command; an error it raises is shown in the error box instead of leaving the event loop.
     void Guard(const std::function<void()>& Command);
+    // Runs a command from the event loop, through Guard; while the commands are held it waits.
+    void PostCommand(std::function<void()> Command);
 
     // Start-up files, sounds, the file types and the undo commands (u_MainStartup.cpp, u_Main.cpp)
     std::unique_ptr<TInOut> OwnInOut;
     std::unique_ptr<TSounds> Sounds;
     std::unique_ptr<TXdgFileTypes> FileTypes; // none while switched off
-    QFileDialog* dlgOpen = nullptr;
     void ExchangeUndo(TSettingsPass& Pass);
     void RegisterOwnFileType();
     void OpenStartFile(const std::string& LastFile);
-    void EnableCommands(std::initializer_list<const char*> Names, bool Enabled);
 
     // --- Running and board editing (u_MainRun.cpp, u_MainMouse.cpp) ---
   public:
@@ -301,7 +314,6 @@ class TfrmMain : public QMainWindow, public TMainServices {
 
   private:
     void CreateViewCommands();
-    void CreateSelectionCommands();
     void AssignShortcuts(); // and the captions that name keys
 
     // --- File commands, file panel and recent files (u_MainFile.cpp, u_MainFilePanel.cpp) ---
@@ -334,7 +346,11 @@ class TfrmMain : public QMainWindow, public TMainServices {
 
   private:
     TFilePanel* FilePanel = nullptr; // pnlFileMgr
+    // Made when first asked for: a file dialog reads the folder it points at at once,
+    // every file's type included, and keeps watching it.
+    QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
+    std::string OpenFilter; // the open dialog's, until it is made
     QMenu* popOpen = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* btnPatternDescription = nullptr;

@@ -9,6 +9,7 @@
 #include "u_FileDialogs.h"
 #include "u_FilePanel.h"
 #include "u_InOut.h"
+#include "u_MainCommands.h"
 #include "u_MainGlobals.h"
 #include "u_Selection.h"
 #include "u_Undo.h"
@@ -24,6 +25,27 @@
 #include <filesystem>
 
 namespace {
+// Inserting from the library is not offered: the item is hidden and has no command.
+constexpr TCommandItem Commands[] = {
+    {"cmdNew", "&New empty", "Ctrl+N", Handle<&TfrmMain::cmdNewClick>, 0},
+    {"cmdRandom", "&Random fill", "Ctrl+R", Handle<&TfrmMain::cmdRandomClick>, 0},
+    {"cmdFileOpen", "&Open pattern...", "Ctrl+O", Handle<&TfrmMain::cmdFileOpenClick>, 1},
+    {"cmdFileOpenNext", "Open next &pattern  (>)", "", Handle<&TfrmMain::cmdFileOpenNextClick>, 1},
+    {"cmdFileOpenPrev", "Open previous pa&ttern  (<)", "", Handle<&TfrmMain::cmdFileOpenPrevClick>, 1},
+    {"cmdClipboardOpen", "Open from clipboard", "Shift+Ctrl+V", Handle<&TfrmMain::cmdClipboardOpenClick>, 1},
+    {"cmdFileInsert", "&Insert from file...", "Ctrl+I", Handle<&TfrmMain::cmdFileInsertClick>, 1},
+    {.Name = "cmdLibraryInsert",
+     .Caption = "Insert from &library",
+     .Keys = "Ctrl+L",
+     .Handler = nullptr,
+     .Section = 1,
+     .Hidden = true},
+    {"cmdSave", "&Save", "Ctrl+S", Handle<&TfrmMain::cmdSaveClick>, 2},
+    {"cmdSaveAs", "Save &as...", "Shift+Ctrl+S", Handle<&TfrmMain::cmdSaveAsClick>, 2},
+    {"cmdPatternDescription", "Pattern &description", "Ctrl+D", Handle<&TfrmMain::cmdPatternDescriptionClick>,
+     3, "cmdPatternDescription1", true},
+};
+
 constexpr char SaveFilter[] =
     "Optimal format (RLE/Life1.05/TVX)|*.lif;*.tvx|RLE format|*.lif|LIFE105 format|*.lif|"
     "TVX format|*.tvx|LIFE106 format|*.lif";
@@ -63,6 +85,18 @@ QString DialogFolder(const std::string& Last, bool Saving) {
     return Folder;
 }
 
+// Points the dialog at Folder, making it there when first asked for (made without a
+// folder, it would read the current one first); true when it was made.
+bool PointFileDialog(QFileDialog*& Dialog, QWidget* Owner, const char* Name, const QString& Folder) {
+    if (Dialog) {
+        Dialog->setDirectory(Folder);
+        return false;
+    }
+    Dialog = new QFileDialog(Owner, QString(), Folder);
+    Dialog->setObjectName(Name);
+    return true;
+}
+
 // "&1 name" for the first nine entries; an "&" of the name is shown as it is.
 QString RecentCaption(size_t Index, const std::string& Name) {
     const QString Shown = FromFileName(Name).replace('&', "&&");
@@ -70,17 +104,16 @@ QString RecentCaption(size_t Index, const std::string& Name) {
 }
 } // namespace
 
+std::span<const TCommandItem> FileCommands() {
+    return Commands;
+}
+
 void TfrmMain::CreateFileCommands() {
-    dlgSave = new QFileDialog(this);
-    dlgSave->setObjectName("dlgSave");
-    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
-    dlgSave->setNameFilters(NameFilters(FilterEntries(SaveFilter)));
-    dlgSave->setDefaultSuffix("l");
-    mnuFile = findChild<QMenu*>("mnuFile");
-    btnPatternDescription = findChild<QAction*>("btnPatternDescription");
+    mnuFile = NamedMenu("mnuFile");
+    btnPatternDescription = NamedItem("btnPatternDescription");
     // The recent files go before the separator of Exit, after one of their own, or into
     // the submenu "Reopen" when the list may be long.
-    QAction* Exit = findChild<QAction*>("sepFileExit");
+    QAction* Exit = NamedItem("sepFileExit");
     sepMRUFileList = new QAction(mnuFile);
     sepMRUFileList->setObjectName("sepMRUFileList");
     sepMRUFileList->setSeparator(true);
@@ -94,9 +127,8 @@ void TfrmMain::CreateFileCommands() {
 }
 
 void TfrmMain::SetOpenFilter(const std::string& Filter) {
-    dlgOpen->setNameFilters(NameFilters(FilterEntries(Filter)));
-    dlgOpen->setFileMode(QFileDialog::ExistingFile);
-    dlgOpen->setDefaultSuffix("tsq");
+    OpenFilter = Filter;
+    if (dlgOpen) dlgOpen->setNameFilters(NameFilters(FilterEntries(Filter)));
     FilePanel->SetFilter(Filter);
 }
 
@@ -115,7 +147,11 @@ void TfrmMain::cmdRandomClick() {
 }
 
 bool TfrmMain::ChooseOpenFile(std::string& Name) {
-    dlgOpen->setDirectory(DialogFolder(LastDir(), false));
+    if (PointFileDialog(dlgOpen, this, "dlgOpen", DialogFolder(LastDir(), false))) {
+        dlgOpen->setNameFilters(NameFilters(FilterEntries(OpenFilter)));
+        dlgOpen->setFileMode(QFileDialog::ExistingFile);
+        dlgOpen->setDefaultSuffix("tsq");
+    }
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgOpen, Choice)) return false;
     Name = Choice.FileName;
@@ -157,7 +193,11 @@ void TfrmMain::cmdSaveClick() {
 
 void TfrmMain::cmdSaveAsClick() {
     SetIsRunning(false);
-    dlgSave->setDirectory(DialogFolder(LastDir(), true));
+    if (PointFileDialog(dlgSave, this, "dlgSave", DialogFolder(LastDir(), true))) {
+        dlgSave->setAcceptMode(QFileDialog::AcceptSave);
+        dlgSave->setNameFilters(NameFilters(FilterEntries(SaveFilter)));
+        dlgSave->setDefaultSuffix("l");
+    }
     TFileChoice Choice;
     if (!ExecuteFileDialog(*dlgSave, Choice)) return;
     std::string Name = Choice.FileName;
@@ -192,7 +232,7 @@ void TfrmMain::MRUFileListChange() {
     const bool Submenu = NumMRUFiles > 15;
     sepMRUFileList->setVisible(!Names.empty());
     mnuReopen->menuAction()->setVisible(Submenu && !Names.empty());
-    QAction* Exit = findChild<QAction*>("sepFileExit");
+    QAction* Exit = NamedItem("sepFileExit");
     for (size_t I = 0; I < Names.size(); ++I) {
         auto* Item = new QAction(RecentCaption(I, Names[I]), this);
         Item->setObjectName(QString("MRUFileList%1").arg(I));

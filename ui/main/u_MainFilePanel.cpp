@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <filesystem>
+
 void TfrmMain::CreateFilePanel(QWidget* Parent) {
     FilePanel = new TFilePanel(Parent);
     pnlFileMgr = FilePanel;
@@ -73,7 +75,7 @@ void TfrmMain::StepFileList(int Step) {
 
 // A file saved into the listed folder shows in the list at once.
 void TfrmMain::RefreshFileList(const std::string& Saved) {
-    if (QFileInfo(FromFileName(Saved)).absolutePath() == FilePanel->Directory())
+    if (std::filesystem::path(AbsoluteFileName(Saved)).parent_path() == FilePanel->Directory())
         FilePanel->FMFileListBox->Refresh();
 }
 
@@ -127,6 +129,5 @@ void TfrmMain::dropEvent(QDropEvent* Event) {
     }
     Event->setDropAction(Qt::CopyAction);
     Event->accept();
-    QMetaObject::invokeMethod(
-        this, [this, Command] { Guard(Command); }, Qt::QueuedConnection);
+    PostCommand(Command);
 }

@@ -42,23 +42,23 @@ class TFieldMouse : public QObject {
 };
 
 // The game items of a menu, named by the given field of GameItems.
-void CheckGames(const QObject& Window, const char* TGameItem::*Name) {
+void CheckGames(const TfrmMain& Window, const char* TGameItem::*Name) {
     for (TGameType Game = 1; Game <= GameCount; ++Game)
-        Window.findChild<QAction*>(GameItems[Game - 1].*Name)->setChecked(Game == Life->GameType);
+        Window.NamedItem(GameItems[Game - 1].*Name)->setChecked(Game == Life->GameType);
 }
 
 // The colour-count items of a menu, named Prefix followed by their count.
-void CheckCounts(const QObject& Window, const QString& Prefix) {
+void CheckCounts(const TfrmMain& Window, const QString& Prefix) {
     for (int32_t Count = 1; Count <= 8; ++Count)
-        Window.findChild<QAction*>(Prefix + QString::number(Count))->setChecked(Count == Board->MaxColors);
+        Window.NamedItem(Prefix + QString::number(Count))->setChecked(Count == Board->MaxColors);
 }
 } // namespace
 
 void TfrmMain::CreateGameCommands() {
     popUniversal = PopupMenu("popUniversal");
-    connect(findChild<QMenu*>("mnuSettings"), &QMenu::aboutToShow, this, [this] { mnuSettingsClick(); });
-    connect(findChild<QMenu*>("popGame"), &QMenu::aboutToShow, this, [this] { popGamePopup(); });
-    connect(findChild<QMenu*>("popColors"), &QMenu::aboutToShow, this, [this] { popColorsPopup(); });
+    connect(NamedMenu("mnuSettings"), &QMenu::aboutToShow, this, [this] { mnuSettingsClick(); });
+    connect(NamedMenu("popGame"), &QMenu::aboutToShow, this, [this] { popGamePopup(); });
+    connect(NamedMenu("popColors"), &QMenu::aboutToShow, this, [this] { popColorsPopup(); });
     Connect(btnCntOfColors, [this] { cmdCntOfColorsClick(); });
 
     auto Rules = [this] { Guard([this] { sttFldRulesDblClick(); }); };
@@ -79,7 +79,7 @@ void TfrmMain::cmdGameClick(TGameType Game) {
 
 void TfrmMain::mnuSettingsClick() {
     CheckGames(*this, &TGameItem::MenuName);
-    findChild<QAction*>("cmdWrapAtEdges")->setChecked(Board->Wrap);
+    NamedItem("cmdWrapAtEdges")->setChecked(Board->Wrap);
     CheckCounts(*this, "cmdCloCount");
 }
 
@@ -128,11 +128,11 @@ void TfrmMain::popOneRuleClick(int32_t Index) {
 }
 
 void TfrmMain::sttFldRulesDblClick() {
-    findChild<QAction*>("cmdSettRules")->trigger();
+    NamedItem("cmdSettRules")->trigger();
 }
 
 void TfrmMain::sttFldBoardDblClick() {
-    findChild<QAction*>("cmdSettBoard")->trigger();
+    NamedItem("cmdSettBoard")->trigger();
 }
 
 // The board keeps the count within 1 to 8; the cells are drawn again either way.

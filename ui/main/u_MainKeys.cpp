@@ -1,11 +1,13 @@
-// The keyboard of the main window: the one table of every shortcut, the captions
-// that name keys, and the keys that act when released or typed, which the window
-// sees before the focused control does.
+// The keyboard of the main window: its shortcuts (the command groups' tables hold their
+// own, the table here those of the other items), the captions that name keys, and the
+// keys that act when released or typed, which the window sees before the focused control does.
 #include "u_Main.h"
 
 #include "uKVTools.h"
 #include "u_Board.h"
+#include "u_MainCommands.h"
 #include "u_MainKeys.h"
+#include "u_MainMenuTables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,95 +16,25 @@
 #include <QShortcut>
 
 // A popup copy of an item repeats its key; Qt matches it only while that popup is
-// open, so the two never compete.
+// open, so the two never compete. The command groups' tables (file, selection, run, undo, zoom,
+// panning, centring, settings, help), the speeds' and the games' hold their own keys.
 namespace {
 const TShortcut Shortcuts[] = {
-    // File
-    {"Ctrl+N", {"cmdNew"}},
-    {"Ctrl+R", {"cmdRandom"}},
-    {"Ctrl+O", {"cmdFileOpen"}},
-    {"Ctrl+I", {"cmdFileInsert"}},
-    {"Shift+Ctrl+V", {"cmdClipboardOpen"}},
-    {"Ctrl+L", {"cmdLibraryInsert"}},
-    {"Ctrl+S", {"cmdSave"}},
-    {"Shift+Ctrl+S", {"cmdSaveAs"}},
-    {"Ctrl+D", {"cmdPatternDescription", "cmdPatternDescription1"}},
     // Mouse modes
     {"E", {"cmdModeEdit"}},
     {"M", {"cmdModeMark"}},
     {"Z", {"cmdModeZoom"}},
     {"P", {"cmdModePan"}},
-    // Selection and clipboard
-    {"Ctrl+X", {"cmdClipbrdCut"}},
-    {"Ctrl+C", {"cmdClipbrdCopy"}},
-    {"Ctrl+V", {"cmdClipbrdPaste"}},
-    {"Ctrl+A", {"cmdSelectAll"}},
-    {"Del", {"cmdSelClear", "cmdSelectionClear1"}},
-    {"Shift+Del", {"cmdSelOutsideClear", "cmdSelOutsideClear1"}},
-    {"Ins", {"cmdSelFill", "cmdSelectionFill1"}},
-    {"I", {"cmdSelInvert"}},
-    {"X", {"cmdSelMirrorH", "cmdSelMirrorH1"}},
-    {"Y", {"cmdSelMirrorV", "cmdSelMirrorV1"}},
-    {"Tab", {"cmdSelRotate90"}},
-    {"Shift+Tab", {"cmdSelRotate270"}},
+    // Moving the pattern
     {"Shift+Ctrl+0", {"cmdMoveTo00"}},
     // View
     {"F5", {"cmdRedraw"}},
     {"Ctrl+G", {"cmdShowGrid"}},
     {"Ctrl+M", {"cmdViewFileMgr"}},
-    // Running and the speeds
-    {"Space", {"cmdRunOnce", "cmdRunOnce1"}},
-    {"Return; Enter", {"cmdRun", "cmdRun1"}},
-    {"N", {"cmdRunNCycles", "cmdRunNCycles1"}},
-    {"Ctrl+0", {"cmdSp0000"}},
-    {"Ctrl+1", {"cmdSp0002"}},
-    {"Ctrl+2", {"cmdSp0010"}},
-    {"Ctrl+3", {"cmdSp0020"}},
-    {"Ctrl+4", {"cmdSp0050"}},
-    {"Ctrl+5", {"cmdSp0075"}},
-    {"Ctrl+6", {"cmdSp0100"}},
-    {"Ctrl+7", {"cmdSp0300"}},
-    {"Ctrl+8", {"cmdSp0750"}},
-    {"Ctrl+9", {"cmdSp2000"}},
-    // Undo
-    {"Ctrl+Z", {"cmdUndo", "cmdUndo1"}},
-    {"Ctrl+Y", {"cmdRedo"}},
-    {"Shift+Ctrl+Z", {"cmdUndoToCycle", "cmdUndoToCycle1"}},
-    {"Ctrl+U", {"cmdUndoAddManually", "cmdUndoAddManually1"}},
-    // Panning, centring and zooming
-    {"Left", {"cmdPanLeft1_10"}},
-    {"Right", {"cmdPanRight1_10"}},
-    {"Up", {"cmdPanUp1_10"}},
-    {"Down", {"cmdPanDown1_10"}},
-    {"Shift+Left", {"cmdPanLeft1"}},
-    {"Shift+Right", {"cmdPanRight1"}},
-    {"Shift+Up", {"cmdPanUp1"}},
-    {"Shift+Down", {"cmdPanDown1"}},
-    {"Ctrl+Left", {"cmdPanLeft1_2"}},
-    {"Ctrl+Right", {"cmdPanRight1_2"}},
-    {"Ctrl+Up", {"cmdPanUp1_2"}},
-    {"Ctrl+Down", {"cmdPanDown1_2"}},
-    {"O", {"cmdPanCenter00"}},
-    {"C", {"cmdPanCenterShape"}},
-    {"F", {"cmdZoomBestFit", "Bestfit1"}},
-    // Settings, games, colours and shapes
-    {"F12", {"cmdSettings", "cmdSettings1"}},
-    {"Ctrl+Alt+G", {"cmdSettGeneral"}},
-    {"Ctrl+Alt+B", {"cmdSettBoard"}},
-    {"Ctrl+Alt+C", {"cmdSettColors"}},
-    {"Ctrl+Alt+R", {"cmdSettRules"}},
-    {"Ctrl+Alt+O", {"cmdSettOpenSave"}},
-    {"Ctrl+Alt+U", {"cmdSettUndo"}},
-    {"L", {"cmdGameLife", "popGameLife"}},
-    {"G", {"cmdGameGene", "popGameGene"}},
-    {"W", {"cmdGameWLif", "popGameWLif"}},
-    {"V", {"cmdGameVote", "popGameVote"}},
+    // Colours and shapes
     {"R", {"cmdCntOfColors"}},
     {"H", {"cmdCellShape"}},
     {"Ctrl+W", {"cmdWrapAtEdges"}},
-    // Help
-    {"F1", {"cmdHelp"}},
-    {"F11", {"Test1"}},
 };
 
 // The items whose captions name the keys that the key release handles.
@@ -154,15 +86,29 @@ uint16_t PageKeyCode(int Key) {
 }
 } // namespace
 
-std::span<const TShortcut> ShortcutTable() {
-    return Shortcuts;
+std::vector<TShortcut> ShortcutTable() {
+    std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
+    for (const std::span<const TCommandItem> Group :
+         {FileCommands(), SelectionCommands(), RunCommands(), UndoCommands(), ZoomCommands(), PanCommands(),
+          CentreCommands(), SettingsCommands(), HelpCommands()})
+        for (const TCommandItem& C : Group) {
+            if (!*C.Keys) continue;
+            Table.push_back({C.Keys, {C.Name}});
+            if (C.CopyTakesKeys) Table.back().Items.push_back(C.PopupCopy);
+        }
+    for (const TSpeedItem& S : SpeedItems)
+        if (*S.Keys) Table.push_back({S.Keys, {S.MenuName}});
+    for (const TGameItem& G : GameItems)
+        Table.push_back({G.Keys, {G.MenuName, G.PopupName}});
+    return Table;
 }
 
 void TfrmMain::AssignShortcuts() {
-    for (const TShortcut& S : Shortcuts) {
+    for (const TShortcut& S : ShortcutTable()) {
         const QList<QKeySequence> Keys = QKeySequence::listFromString(S.Keys);
         for (const char* Name : S.Items) {
             QAction* Item = findChild<QAction*>(Name);
+            if (!Item) NamedMenu(Name);
             if (Item && Item->isVisible()) {
                 Item->setShortcuts(Keys);
                 continue;
@@ -176,7 +122,7 @@ void TfrmMain::AssignShortcuts() {
         }
     }
     for (const TKeyCaption& C : KeyCaptions) {
-        QAction* Item = findChild<QAction*>(C.Item);
+        QAction* Item = NamedItem(C.Item);
         Item->setText(Item->text() + C.Suffix);
     }
     qApp->installEventFilter(new TKeyPreview(this));
@@ -200,7 +146,7 @@ bool TfrmMain::FormKeyUp(int Key, Qt::KeyboardModifiers Shift) {
             return;
         }
         auto RunIfEnabled = [this, &Used](const char* Item, void (TfrmMain::*Handler)()) {
-            Used = findChild<QAction*>(Item)->isEnabled();
+            Used = NamedItem(Item)->isEnabled();
             if (Used) (this->*Handler)();
         };
         switch (Key) {

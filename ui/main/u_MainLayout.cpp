@@ -3,12 +3,15 @@
 
 #include "VerView.h"
 #include "u_Icons.h"
+#include "u_MainCommands.h"
 #include "u_MainMenuTables.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSplitter>
+
+#include <stdexcept>
 
 namespace {
 struct TCaption {
@@ -48,7 +51,7 @@ void TfrmMain::CreateLayout() {
     CreateGameCommands();
     CreateFileCommands();
     CreateViewCommands();
-    CreateSelectionCommands();
+    UpdateSelectionCommands();
     AssignShortcuts();
     resize(640, 480);
 }
@@ -68,11 +71,44 @@ QAction* TfrmMain::MenuItem(QMenu* Menu, const char* Name, const char* Caption,
     return Item;
 }
 
-QAction* TfrmMain::Command(const char* Name, std::function<void()> Handler) {
+QAction* TfrmMain::NamedItem(const QString& Name) const {
     QAction* Item = findChild<QAction*>(Name);
+    if (!Item) throw std::logic_error("The main window has no item " + Name.toStdString() + ".");
+    return Item;
+}
+
+QMenu* TfrmMain::NamedMenu(const QString& Name) const {
+    QMenu* Menu = findChild<QMenu*>(Name);
+    if (!Menu) throw std::logic_error("The main window has no menu " + Name.toStdString() + ".");
+    return Menu;
+}
+
+QAction* TfrmMain::Command(const char* Name, std::function<void()> Handler) {
+    QAction* Item = NamedItem(Name);
     Item->setEnabled(true);
     Connect(Item, std::move(Handler));
     return Item;
+}
+
+void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bool PopupCopies) {
+    const TCommandItem* Previous = nullptr;
+    for (const TCommandItem& C : Group) {
+        const char* Name = PopupCopies ? C.PopupCopy : C.Name;
+        if (!Name) continue;
+        if (Previous && Previous->Section != C.Section) Menu->addSeparator()->setVisible(!C.Hidden);
+        const char* Caption = PopupCopies && C.CopyCaption ? C.CopyCaption : C.Caption;
+        std::function<void()> Run;
+        if (C.Handler) Run = [this, Handler = C.Handler] { Handler(*this); };
+        MenuItem(Menu, Name, Caption, std::move(Run))->setVisible(!C.Hidden);
+        Previous = &C;
+    }
+}
+
+void TfrmMain::EnableItems(std::span<const TCommandItem> Group, TEnableGroup When, bool Enabled) {
+    for (const TCommandItem& C : Group)
+        if (C.Enable == When)
+            for (const char* Name : {C.Name, C.PopupCopy})
+                if (Name) NamedItem(Name)->setEnabled(Enabled);
 }
 
 QMenu* TfrmMain::SubMenu(QMenu* Menu, const char* Name, const char* Caption) {
@@ -147,28 +183,17 @@ void TfrmMain::CreatePopups() {
 void TfrmMain::CreateBoardPopup() {
     popBoardPopup = PopupMenu("popBoardPopup");
     QMenu* P = popBoardPopup;
-    MenuItem(P, "cmdRunOnce1", "One &cycle only");
-    cmdRun1 = MenuItem(P, "cmdRun1", "&Run continuously");
-    MenuItem(P, "cmdRunNCycles1", "Run &n cycles");
+    CommandItems(P, RunCommands(), true);
+    cmdRun1 = NamedItem("cmdRun1");
     P->addSeparator();
-    MenuItem(P, "cmdUndo1", "&Undo last action", [this] { cmdUndoClick(); });
-    MenuItem(P, "cmdUndoToCycle1", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
-    MenuItem(P, "cmdUndoAddManually1", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
+    CommandItems(P, UndoCommands(), true);
     P->addSeparator();
-    MenuItem(P, "Bestfit1", "Best &fit");
+    CommandItems(P, ZoomCommands(), true);
     P->addSeparator();
-    MenuItem(P, "cmdPatternDescription1", "Pattern &description", [this] { cmdPatternDescriptionClick(); });
-    MenuItem(P, "cmdSettings1", "Program &settings...", [this] { cmdSettingsClick(); });
+    CommandItems(P, FileCommands(), true);
+    CommandItems(P, SettingsCommands(), true);
     P->addSeparator();
-    QMenu* Sel = SubMenu(P, "Selection1", "Selection");
-    MenuItem(Sel, "cmdSelectionClear1", "&Clear selection");
-    MenuItem(Sel, "cmdSelOutsideClear1", "Clear outside selection");
-    MenuItem(Sel, "cmdSelectionFill1", "&Fill selection");
-    Sel->addSeparator();
-    MenuItem(Sel, "cmdSelMirrorH1", "Mirror &horizontally");
-    MenuItem(Sel, "cmdSelMirrorV1", "Mirror &vertically");
-    MenuItem(Sel, "cmdSelRotate901", "Rotate 90°");
-    MenuItem(Sel, "cmdSelRotate2701", "Rotate 270° (-90°)");
+    CommandItems(SubMenu(P, "Selection1", "Selection"), SelectionCommands(), true);
     CancelItem(P, "Cancel6");
     // Qt leaves out the keys of a context menu's items unless asked to show them.
     for (QAction* Item : P->findChildren<QAction*>())

@@ -1,6 +1,7 @@
 // The main menu. Items whose commands are not built yet stay disabled.
 #include "u_Main.h"
 
+#include "u_MainCommands.h"
 #include "u_MainMenuTables.h"
 
 #include <QAction>
@@ -16,20 +17,7 @@ void TfrmMain::CreateMenus() {
     };
 
     QMenu* M = TopMenu("mnuFile", "&File");
-    MenuItem(M, "cmdNew", "&New empty", [this] { cmdNewClick(); });
-    MenuItem(M, "cmdRandom", "&Random fill", [this] { cmdRandomClick(); });
-    M->addSeparator();
-    MenuItem(M, "cmdFileOpen", "&Open pattern...", [this] { cmdFileOpenClick(); });
-    MenuItem(M, "cmdFileOpenNext", "Open next &pattern  (>)", [this] { cmdFileOpenNextClick(); });
-    MenuItem(M, "cmdFileOpenPrev", "Open previous pa&ttern  (<)", [this] { cmdFileOpenPrevClick(); });
-    MenuItem(M, "cmdClipboardOpen", "Open from clipboard", [this] { cmdClipboardOpenClick(); });
-    MenuItem(M, "cmdFileInsert", "&Insert from file...", [this] { cmdFileInsertClick(); });
-    MenuItem(M, "cmdLibraryInsert", "Insert from &library")->setVisible(false);
-    M->addSeparator();
-    MenuItem(M, "cmdSave", "&Save", [this] { cmdSaveClick(); });
-    MenuItem(M, "cmdSaveAs", "Save &as...", [this] { cmdSaveAsClick(); });
-    M->addSeparator();
-    MenuItem(M, "cmdPatternDescription", "Pattern &description", [this] { cmdPatternDescriptionClick(); });
+    CommandItems(M, FileCommands(), false);
     M->addSeparator()->setObjectName("sepFileExit"); // the recent files are listed before it
     MenuItem(M, "cmdExit", "E&xit", [this] { cmdExitClick(); });
 
@@ -37,22 +25,7 @@ void TfrmMain::CreateMenus() {
     MenuItem(M, "cmdModeEdit", "&Editing mode");
     MenuItem(M, "cmdModeMark", "&Marking mode");
     M->addSeparator();
-    MenuItem(M, "cmdClipbrdCut", "Cu&t");
-    MenuItem(M, "cmdClipbrdCopy", "&Copy");
-    MenuItem(M, "cmdClipbrdPaste", "&Paste");
-    M->addSeparator();
-    MenuItem(M, "cmdSelectAll", "Select &all");
-    M->addSeparator();
-    MenuItem(M, "cmdSelClear", "&Clear selection");
-    MenuItem(M, "cmdSelOutsideClear", "Clear outside selection");
-    MenuItem(M, "cmdSelFill", "&Fill selection");
-    MenuItem(M, "cmdSelRect", "&Rectangle around selection");
-    MenuItem(M, "cmdSelInvert", "&Invert selection");
-    M->addSeparator();
-    MenuItem(M, "cmdSelMirrorH", "Mirror &horizontally");
-    MenuItem(M, "cmdSelMirrorV", "Mirror &vertically");
-    MenuItem(M, "cmdSelRotate90", "Rotate 90°");
-    MenuItem(M, "cmdSelRotate270", "Rotate 270° (-90°)");
+    CommandItems(M, SelectionCommands(), false);
     M->addSeparator();
     MenuItem(M, "cmdMoveDlg", "M&ove...");
     QMenu* Sub = SubMenu(M, "mnuMovePattern", "Move pattern");
@@ -98,16 +71,10 @@ void TfrmMain::CreateMenus() {
     cmdShowGrid->setChecked(true);
 
     M = TopMenu("mnuLife", "&Life");
-    MenuItem(M, "cmdRunOnce", "Run one &cycle");
-    cmdRun = MenuItem(M, "cmdRun", "&Run continuously");
-    MenuItem(M, "cmdRunNCycles", "Run &n cycles");
+    CommandItems(M, RunCommands(), false);
+    cmdRun = NamedItem("cmdRun");
     M->addSeparator();
-    MenuItem(M, "cmdUndo", "&Undo last action", [this] { cmdUndoClick(); });
-    MenuItem(M, "cmdRedo", "Redo", [this] { cmdRedoClick(); });
-    MenuItem(M, "cmdUndoToCycle", "Undo to cycle n", [this] { cmdUndoToCycleClick(); });
-    MenuItem(M, "cmdUndoAllCycles", "Undo all cycles", [this] { cmdUndoAllCyclesClick(); });
-    MenuItem(M, "cmdUndoAddManually", "&Add to undo", [this] { cmdUndoAddManuallyClick(); });
-    MenuItem(M, "cmdUndoClearList", "&Clear Undo list", [this] { cmdUndoClearListClick(); });
+    CommandItems(M, UndoCommands(), false);
     M->addSeparator();
     MenuItem(M, "cmdRunFaster", "Run &faster");
     MenuItem(M, "cmdRunSlower", "Run &slower");
@@ -117,47 +84,17 @@ void TfrmMain::CreateMenus() {
 
     M = TopMenu("mnuPan", "&Pan");
     MenuItem(M, "cmdModePan", "&Pan mode");
-    Sub = SubMenu(M, "mnuPanPattern", "Pan pattern");
-    struct TPanStep {
-        const char* Suffix;
-        const char* Amount;
-    };
-    for (const TPanStep& Step :
-         {TPanStep{"1_10", "1/10 of the screen"}, {"1", "1 cell"}, {"1_2", "1/2 of the screen"}}) {
-        if (!Sub->isEmpty()) Sub->addSeparator();
-        for (const std::string Way : {"Left", "Right", "Up", "Down"})
-            MenuItem(Sub, ("cmdPan" + Way + Step.Suffix).c_str(),
-                     ("Pan " + Way + " by " + Step.Amount).c_str());
-    }
+    CommandItems(SubMenu(M, "mnuPanPattern", "Pan pattern"), PanCommands(), false);
     M->addSeparator();
-    MenuItem(M, "cmdPanCenter00", "Center around (0,0)");
-    MenuItem(M, "cmdPanCenterShape", "Center pattern");
+    CommandItems(M, CentreCommands(), false);
 
     M = TopMenu("mnuZoom", "&Zoom");
     MenuItem(M, "cmdModeZoom", "&Zoom mode");
     M->addSeparator();
-    MenuItem(M, "cmdZoomIn", "Zoom &in");
-    MenuItem(M, "cmdZoomOut", "Zoom &out");
-    M->addSeparator();
-    MenuItem(M, "cmdZoomBestFit", "Best &fit");
+    CommandItems(M, ZoomCommands(), false);
 
     M = TopMenu("mnuSettings", "&Settings");
-    MenuItem(M, "cmdSettings", "Program &settings...", [this] { cmdSettingsClick(); });
-    M->addSeparator();
-    struct TPageItem {
-        const char* Name;
-        const char* Caption;
-    };
-    int Page = 0;
-    for (const TPageItem& Item : {TPageItem{"cmdSettGeneral", "Settings - &General"},
-                                  {"cmdSettBoard", "Settings - &Board"},
-                                  {"cmdSettColors", "Settings - &Colors"},
-                                  {"cmdSettRules", "Settings - &Rules"},
-                                  {"cmdSettOpenSave", "Settings - &Open/save"},
-                                  {"cmdSettUndo", "Settings - &Undo"}}) {
-        MenuItem(M, Item.Name, Item.Caption, [this, Page] { ShowSettingsPage(Page); });
-        ++Page;
-    }
+    CommandItems(M, SettingsCommands(), false);
     M->addSeparator();
     for (TGameType Game = 1; Game <= std::size(GameItems); ++Game) {
         const TGameItem& Item = GameItems[Game - 1];
@@ -174,10 +111,5 @@ void TfrmMain::CreateMenus() {
     MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", [this] { cmdWrapAtEdgesClick(); })->setCheckable(true);
 
     M = TopMenu("mnuHelp", "&Help");
-    MenuItem(M, "cmdHelp", "&Help", [this] { cmdHelpClick(); });
-    MenuItem(M, "cmdTessraHomepage", "&Tessra Home Page", [this] { cmdTessraHomepageClick(); });
-    M->addSeparator();
-    MenuItem(M, "cmdAbout", "&About...", [this] { cmdAboutClick(); });
-    M->addSeparator()->setVisible(false);
-    MenuItem(M, "Test1", "Beta tests...", [this] { Test1Click(); })->setVisible(false);
+    CommandItems(M, HelpCommands(), false);
 }

@@ -83,7 +83,7 @@ void TfrmMain::CreateMouseCommands() {
     const std::function<void()> Modes[] = {[this] { cmdModeEditClick(); }, [this] { cmdModeMarkClick(); },
                                            [this] { cmdModeZoomClick(); }, [this] { cmdModePanClick(); }};
     for (TCrsMde Mode = EditMode; Mode <= PanMode; ++Mode) {
-        QAction* Item = findChild<QAction*>(ModeItems[Mode]);
+        QAction* Item = NamedItem(ModeItems[Mode]);
         Item->setCheckable(true);
         Item->setEnabled(true);
         // The check marks are UpdateCursor's: choosing an item does not toggle its own.
@@ -91,10 +91,8 @@ void TfrmMain::CreateMouseCommands() {
             Item->setChecked(!Item->isChecked());
             Run();
         });
-        findChild<QAction*>(ModeButtons[Mode])->setEnabled(true);
     }
-    EnableCommands({"cmdRedraw", "btnRedraw"}, true);
-    Connect(findChild<QAction*>("cmdRedraw"), [this] { cmdRedrawClick(); });
+    Command("cmdRedraw", [this] { cmdRedrawClick(); });
     cmdShowGrid->setEnabled(true);
     Connect(cmdShowGrid, [this] { cmdShowGridClick(); });
     qApp->installEventFilter(new TWheelFilter(this));
@@ -145,8 +143,8 @@ void TfrmMain::UpdateCursor() {
     pbBoard->setCursor(BoardCursor(Id));
     // Qt shows a new cursor at once: the pointer need not be nudged.
     for (TCrsMde Mode = EditMode; Mode <= PanMode; ++Mode) {
-        findChild<QAction*>(ModeItems[Mode])->setChecked(CursorMode == Mode);
-        findChild<QAction*>(ModeButtons[Mode])->setChecked(CursorMode == Mode);
+        NamedItem(ModeItems[Mode])->setChecked(CursorMode == Mode);
+        NamedItem(ModeButtons[Mode])->setChecked(CursorMode == Mode);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "u_Icons.h"
 #include "u_InputQuery.h"
 #include "u_Life.h"
+#include "u_MainCommands.h"
 #include "u_MainGlobals.h"
 #include "u_MainMenuTables.h"
 #include "u_Selection.h"
@@ -32,15 +33,47 @@ namespace {
 constexpr int32_t SpeedLadder[] = {0, 1, 2, 5, 10, 20, 50, 75, 100, 200, 300, 500, 750, 1000, 2000, 5000};
 static_assert(std::size(SpeedLadder) == std::size(SpeedItems));
 constexpr int32_t SlowestInterval = 5000;
+
+constexpr TCommandItem Commands[] = {
+    {.Name = "cmdRunOnce",
+     .Caption = "Run one &cycle",
+     .Keys = "Space",
+     .Handler = Handle<&TfrmMain::cmdRunOnceClick>,
+     .Section = 0,
+     .PopupCopy = "cmdRunOnce1",
+     .CopyTakesKeys = true,
+     .CopyCaption = "One &cycle only"},
+    {"cmdRun", "&Run continuously", "Return; Enter", Handle<&TfrmMain::cmdRunClick>, 0, "cmdRun1", true},
+    {"cmdRunNCycles", "Run &n cycles", "N", Handle<&TfrmMain::cmdRunNCyclesClick>, 0, "cmdRunNCycles1", true},
+};
+
+// Counts a run loop on the stack for as long as it runs, however it is left: a count left
+// raised would take every later Run for a restart of a loop that no longer exists.
+class TRunLoop {
+  public:
+    explicit TRunLoop(int32_t& Loops) : Loops(Loops) { ++Loops; }
+    ~TRunLoop() { --Loops; }
+    TRunLoop(const TRunLoop&) = delete;
+    TRunLoop& operator=(const TRunLoop&) = delete;
+
+  private:
+    int32_t& Loops;
+};
 } // namespace
+
+std::span<const TCommandItem> RunCommands() {
+    return Commands;
+}
 
 void TfrmMain::CreateRunCommands() {
     // Messages are processed by Qt, and a pass with time to spare sleeps until the next
-    // generation is due or a message comes. Either way the board shows what was drawn.
+    // generation is due or a message comes. Either way the board shows what was drawn. While
+    // the commands are held, keys and clicks stay queued, in their order, until the hold ends.
     QPointer<TBoardPaintBox> Box = pbBoard;
     SetMessageProcessor([Box] {
         if (Box) Box->Flush();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(CommandsHeld() ? QEventLoop::ExcludeUserInputEvents
+                                                       : QEventLoop::AllEvents);
     });
     SetMessageWaiter([Box](int32_t Ms) {
         if (Box) Box->Flush();
@@ -52,15 +85,8 @@ void TfrmMain::CreateRunCommands() {
     });
     SetClock([] { return QTime::currentTime().msecsSinceStartOfDay(); });
 
-    for (const char* Name : {"cmdRun", "cmdRun1"})
-        Command(Name, [this] { cmdRunClick(); });
-    for (const char* Name : {"cmdRunOnce", "cmdRunOnce1"})
-        Command(Name, [this] { cmdRunOnceClick(); });
-    for (const char* Name : {"cmdRunNCycles", "cmdRunNCycles1"})
-        Command(Name, [this] { cmdRunNCyclesClick(); });
     Command("cmdRunFaster", [this] { cmdRunFasterClick(); });
     Command("cmdRunSlower", [this] { cmdRunSlowerClick(); });
-    EnableCommands({"btnRun", "btnOneCycle", "btnRunFaster", "btnRunSlower"}, true);
 
     for (size_t I = 0; I < std::size(SpeedItems); ++I) {
         const int32_t Value = SpeedLadder[I];
@@ -70,7 +96,7 @@ void TfrmMain::CreateRunCommands() {
 
     auto* Faster = findChild<QToolButton*>("btnRunFaster");
     PopUpOnRightPress(
-        findChild<QMenu*>("popSpeed"), Faster,
+        NamedMenu("popSpeed"), Faster,
         {Faster, findChild<QToolButton*>("btnRunSlower"), findChild<QToolButton*>("btnSpeedSelect")});
 }
 
@@ -91,16 +117,16 @@ void TfrmMain::SetIsRunning(bool Value) {
 void TfrmMain::SetInterval(int32_t Value) {
     // The absolute value, kept within range: the most negative integer has no positive twin.
     Interval = Value == INT32_MIN ? INT32_MAX : std::abs(Value);
-    auto* Faster = findChild<QAction*>("btnRunFaster");
-    auto* Slower = findChild<QAction*>("btnRunSlower");
+    auto* Faster = NamedItem("btnRunFaster");
+    auto* Slower = NamedItem("btnRunSlower");
     Faster->setToolTip(QString("Run faster (%1)").arg(Interval));
     Slower->setToolTip(QString("Run slower (%1)").arg(Interval));
     for (size_t I = 0; I < std::size(SpeedItems); ++I)
-        findChild<QAction*>(SpeedItems[I].PopupName)->setChecked(SpeedLadder[I] == Interval);
+        NamedItem(SpeedItems[I].PopupName)->setChecked(SpeedLadder[I] == Interval);
     Faster->setEnabled(Interval != 0);
     Slower->setEnabled(Interval < SlowestInterval);
-    findChild<QAction*>("cmdRunFaster")->setEnabled(Faster->isEnabled());
-    findChild<QAction*>("cmdRunSlower")->setEnabled(Slower->isEnabled());
+    NamedItem("cmdRunFaster")->setEnabled(Faster->isEnabled());
+    NamedItem("cmdRunSlower")->setEnabled(Slower->isEnabled());
     UpdateSttBar(true);
 }
 
@@ -136,10 +162,11 @@ void TfrmMain::cmdRunClick() {
         Undo->Snapshot(ueRUN);
         return;
     }
-    ++RunLoops;
-    RunRestarted = false;
-    RunContinuously();
-    --RunLoops;
+    {
+        const TRunLoop Loop(RunLoops);
+        RunRestarted = false;
+        RunContinuously();
+    }
     PlaySoundRes("SND_BLIP01");
 }
 

@@ -1,55 +1,52 @@
-// The commands on the selection and the clipboard, and the service that enables
-// them while a selection is active.
+// The commands on the selection and the clipboard, their table, and the service that
+// enables them while a selection is active.
 #include "u_Main.h"
 
 #include "u_Board.h"
 #include "u_InOut.h"
+#include "u_MainCommands.h"
 #include "u_Selection.h"
 
 #include <QAction>
 
 namespace {
-// The commands whose items act on the selection; Paste and Select all work without one.
-struct TSelCommand {
-    std::initializer_list<const char*> Items; // the menu item and its popup copy
-    void (TfrmMain::*Handler)();
-};
-const TSelCommand SelCommands[] = {
-    {{"cmdSelClear", "cmdSelectionClear1"}, &TfrmMain::cmdSelClearClick},
-    {{"cmdSelOutsideClear", "cmdSelOutsideClear1"}, &TfrmMain::cmdSelOutsideClearClick},
-    {{"cmdSelFill", "cmdSelectionFill1"}, &TfrmMain::cmdSelFillClick},
-    {{"cmdSelRect"}, &TfrmMain::cmdSelRectClick},
-    {{"cmdSelInvert"}, &TfrmMain::cmdSelInvertClick},
-    {{"cmdSelMirrorH", "cmdSelMirrorH1"}, &TfrmMain::cmdSelMirrorHClick},
-    {{"cmdSelMirrorV", "cmdSelMirrorV1"}, &TfrmMain::cmdSelMirrorVClick},
-    {{"cmdSelRotate90", "cmdSelRotate901"}, &TfrmMain::cmdSelRotate90Click},
-    {{"cmdSelRotate270", "cmdSelRotate2701"}, &TfrmMain::cmdSelRotate270Click},
-    {{"cmdClipbrdCopy"}, &TfrmMain::cmdClipbrdCopyClick},
-    {{"cmdClipbrdCut"}, &TfrmMain::cmdClipbrdCutClick},
+constexpr TEnableGroup WithSelection = TEnableGroup::WithSelection;
+// Paste and Select all work without a selection; the rotations' popup copies have no keys.
+constexpr TCommandItem Commands[] = {
+    {"cmdClipbrdCut", "Cu&t", "Ctrl+X", Handle<&TfrmMain::cmdClipbrdCutClick>, 0, nullptr, false,
+     WithSelection},
+    {"cmdClipbrdCopy", "&Copy", "Ctrl+C", Handle<&TfrmMain::cmdClipbrdCopyClick>, 0, nullptr, false,
+     WithSelection},
+    {"cmdClipbrdPaste", "&Paste", "Ctrl+V", Handle<&TfrmMain::cmdClipbrdPasteClick>, 0},
+    {"cmdSelectAll", "Select &all", "Ctrl+A", Handle<&TfrmMain::cmdSelectAllClick>, 1},
+    {"cmdSelClear", "&Clear selection", "Del", Handle<&TfrmMain::cmdSelClearClick>, 2, "cmdSelectionClear1",
+     true, WithSelection},
+    {"cmdSelOutsideClear", "Clear outside selection", "Shift+Del", Handle<&TfrmMain::cmdSelOutsideClearClick>,
+     2, "cmdSelOutsideClear1", true, WithSelection},
+    {"cmdSelFill", "&Fill selection", "Ins", Handle<&TfrmMain::cmdSelFillClick>, 2, "cmdSelectionFill1", true,
+     WithSelection},
+    {"cmdSelRect", "&Rectangle around selection", "", Handle<&TfrmMain::cmdSelRectClick>, 2, nullptr, false,
+     WithSelection},
+    {"cmdSelInvert", "&Invert selection", "I", Handle<&TfrmMain::cmdSelInvertClick>, 2, nullptr, false,
+     WithSelection},
+    {"cmdSelMirrorH", "Mirror &horizontally", "X", Handle<&TfrmMain::cmdSelMirrorHClick>, 3, "cmdSelMirrorH1",
+     true, WithSelection},
+    {"cmdSelMirrorV", "Mirror &vertically", "Y", Handle<&TfrmMain::cmdSelMirrorVClick>, 3, "cmdSelMirrorV1",
+     true, WithSelection},
+    {"cmdSelRotate90", "Rotate 90°", "Tab", Handle<&TfrmMain::cmdSelRotate90Click>, 3, "cmdSelRotate901",
+     false, WithSelection},
+    {"cmdSelRotate270", "Rotate 270° (-90°)", "Shift+Tab", Handle<&TfrmMain::cmdSelRotate270Click>, 3,
+     "cmdSelRotate2701", false, WithSelection},
 };
 } // namespace
 
-void TfrmMain::CreateSelectionCommands() {
-    for (const TSelCommand& C : SelCommands)
-        for (const char* Name : C.Items)
-            Command(Name, [this, Handler = C.Handler] { (this->*Handler)(); });
-    Command("cmdClipbrdPaste", [this] { cmdClipbrdPasteClick(); });
-    Command("cmdSelectAll", [this] { cmdSelectAllClick(); });
-    UpdateSelectionCommands();
+std::span<const TCommandItem> SelectionCommands() {
+    return Commands;
 }
 
 void TfrmMain::UpdateSelectionCommands() {
     // Until the engine objects exist there is no selection.
-    EnableCommands({"cmdClipbrdCut",       "cmdClipbrdCopy",    "cmdSelClear",
-                    "cmdSelOutsideClear",  "cmdSelFill",        "cmdSelRect",
-                    "cmdSelInvert",        "cmdSelMirrorH",     "cmdSelMirrorV",
-                    "cmdSelRotate90",      "cmdSelRotate270",   "cmdSelectionClear1",
-                    "cmdSelOutsideClear1", "cmdSelectionFill1", "cmdSelMirrorH1",
-                    "cmdSelMirrorV1",      "cmdSelRotate901",   "cmdSelRotate2701",
-                    "btnSelectionClear",   "btnSelectionFill",  "btnSelectionRectangle",
-                    "btnSelectionInvert",  "btnSelMirrorH",     "btnSelMirrorV",
-                    "btnSelRotate90",      "btnSelRotate270"},
-                   Selection && Selection->Active);
+    EnableItems(Commands, WithSelection, Selection && Selection->Active);
 }
 
 // The floating cells were lifted out of the lattice: discarding them deletes them.
@@ -63,6 +60,7 @@ void TfrmMain::cmdSelOutsideClearClick() {
     Selection->HideFrame();
     Board->CropTo(Selection->Rect);
     Selection->ShowFrame();
+    UpdateSttBar(true);
 }
 
 void TfrmMain::cmdSelFillClick() {

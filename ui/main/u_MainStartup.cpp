@@ -13,6 +13,7 @@
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
+#include "u_ScreenFit.h"
 #include "u_TextFile.h"
 #include "u_Undo.h"
 
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QThread>
 #include <QToolBar>
@@ -94,26 +96,6 @@ TfrmMain* Unwritten = nullptr;
 // The settings are being written from the exit hook: there is no display for a message box.
 bool Exiting = false;
 
-// The stored bounds brought onto the screen they lie most on (the first screen when on none):
-// no larger than its free area and inside it, so that the window can be used again.
-QRect OnScreen(QRect Placed) {
-    const QScreen* Best = QGuiApplication::primaryScreen();
-    int64_t BestArea = 0;
-    for (const QScreen* Screen : QGuiApplication::screens()) {
-        const QRect Common = Screen->availableGeometry().intersected(Placed);
-        const int64_t Area = int64_t{Common.width()} * Common.height();
-        if (Area > BestArea) {
-            Best = Screen;
-            BestArea = Area;
-        }
-    }
-    if (!Best) return Placed;
-    const QRect Free = Best->availableGeometry();
-    Placed.setSize(Placed.size().boundedTo(Free.size()));
-    Placed.moveLeft(std::clamp(Placed.left(), Free.left(), Free.left() + Free.width() - Placed.width()));
-    Placed.moveTop(std::clamp(Placed.top(), Free.top(), Free.top() + Free.height() - Placed.height()));
-    return Placed;
-}
 } // namespace
 
 void TfrmMain::FormActivate() {
@@ -147,9 +129,13 @@ void TfrmMain::StartUp() {
     [[maybe_unused]] static const int Hooked = std::atexit(WriteSettingsAtExit);
     Unwritten = this;
 
+    KeepFrameOnScreenOnce();
     // The stored layout (a hidden file panel, the toolbars' places) is in place before
-    // the start file is centred or fitted in the board.
+    // the start file is centred or fitted in the board. Restoring the toolbars' places lays the window out as
+    // it was stored, over a status bar hidden since: the window's own layout is done again, for every bar.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->invalidate();
+    layout()->activate();
     OpenStartFile(FileName());
     setAcceptDrops(true);
     ShowGameInfo();
@@ -170,8 +156,9 @@ void TfrmMain::RegisterOwnFileType() {
 }
 
 void TfrmMain::OpenStartFile(const std::string& LastFile) {
-    // Made absolute, so that the name stored for the next start holds from any folder.
-    const std::string Argument = AbsoluteFileName(Trim(StartFile));
+    // Made absolute, so that the name stored for the next start holds from any folder. Blanks
+    // at its ends belong to the name; blanks alone name no file.
+    const std::string Argument = Trim(StartFile).empty() ? std::string() : AbsoluteFileName(StartFile);
     bool Opened = false;
     try {
         if (!Argument.empty()) {
@@ -333,6 +320,19 @@ void TfrmMain::PlaceWindow() {
     ExchangeBounds(Pass);
 }
 
+// The frame is known once the window manager has framed the window, before or after start-up.
+// Then the whole frame goes inside the free area, and the view keeps its centre cell.
+void TfrmMain::KeepFrameOnScreenOnce() {
+    if (FrameKept || !isVisible() || frameGeometry() == geometry()) return;
+    FrameKept = true;
+    const QSize Before = size();
+    KeepFrameOnScreen(*this);
+    if (!SettingsRead || size() == Before) return;
+    const int32_t X = Board->ViewLeft + Board->ViewCols / 2, Y = Board->ViewTop + Board->ViewRows / 2;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Board->CenterViewOn(X, Y, true);
+}
+
 void TfrmMain::ExchangeBounds(TSettingsPass& P) {
     P.Section("Layout");
     int32_t Width = width(), Height = height(), Top = y(), Left = x();
@@ -345,7 +345,10 @@ void TfrmMain::ExchangeBounds(TSettingsPass& P) {
         Width = DefaultWidth;
         Height = DefaultHeight;
     }
-    const QRect Placed = OnScreen(QRect(Left, Top, Width, Height));
+    // The frame is not known yet: the client area is kept inside the free area, and the
+    // whole frame once the window is shown.
+    const QRect Stored(Left, Top, Width, Height);
+    const QRect Placed = FittedInto(Stored, FreeAreaFor(Stored));
     resize(Placed.size());
     move(Placed.topLeft());
 }
@@ -366,6 +369,9 @@ void TfrmMain::ExchangeLayout(TSettingsPass& P) {
     P.String("State", "", State);
     if (P.Reading()) {
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(State)));
+        // A toolbar that floated on a larger screen would be out of reach.
+        for (QToolBar* Bar : Toolbars)
+            if (Bar->isFloating()) KeepFrameOnScreen(*Bar);
         mnuViewClick();
     }
 }

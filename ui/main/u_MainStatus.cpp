@@ -2,6 +2,8 @@
 // the game display and the enabling, checks and glyphs that follow the engine's state.
 #include "u_Main.h"
 
+#include "u_MainCommands.h"
+
 #include "VerView.h"
 #include "u_Board.h"
 #include "u_Icons.h"
@@ -101,22 +103,17 @@ void TfrmMain::ShowGameInfo() {
     UpdateSttBar(true);
 }
 
-void TfrmMain::EnableCommands(std::initializer_list<const char*> Names, bool Enabled) {
-    for (const char* Name : Names)
-        if (QAction* Item = findChild<QAction*>(Name)) Item->setEnabled(Enabled);
-}
-
 void TfrmMain::UpdateUndoCommands() {
-    EnableCommands({"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"}, Undo->CanUndo());
-    EnableCommands({"cmdRedo", "btnRedo"}, Undo->CanRedo());
-    EnableCommands({"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"}, Undo->Count() > 0);
+    EnableItems(UndoCommands(), TEnableGroup::CanUndo, Undo->CanUndo());
+    EnableItems(UndoCommands(), TEnableGroup::CanRedo, Undo->CanRedo());
+    EnableItems(UndoCommands(), TEnableGroup::WithHistory, Undo->Count() > 0);
 }
 
 void TfrmMain::CellSizeChanged(int32_t Size) {
-    findChild<QAction*>("btnCellBigger")->setToolTip(QString("Bigger cells (%1)").arg(Size));
-    findChild<QAction*>("btnCellSmaller")->setToolTip(QString("Smaller cells (%1)").arg(Size));
+    NamedItem("btnCellBigger")->setToolTip(QString("Bigger cells (%1)").arg(Size));
+    NamedItem("btnCellSmaller")->setToolTip(QString("Smaller cells (%1)").arg(Size));
     for (int32_t Step : CellSizeLadder) {
-        QAction* Item = findChild<QAction*>(QString("cmdCellSize%1").arg(Step, 2, 10, QChar('0')));
+        QAction* Item = NamedItem(QString("cmdCellSize%1").arg(Step, 2, 10, QChar('0')));
         Item->setCheckable(true);
         Item->setChecked(Step == Size);
     }
@@ -126,11 +123,11 @@ void TfrmMain::CellShapeChanged(TCellShape Shape) {
     static constexpr const char* Items[] = {"cmdShpBigSqr", "cmdShpSmlSqr", "cmdShpBigCir", "cmdShpBigRtg"};
     static constexpr const char* Glyphs[] = {"BitBtnBigSqr", "BitBtnSmlSqr", "BitBtnBigCir", "BitBtnBigRtg"};
     for (int I = 0; I < 4; ++I) {
-        QAction* Item = findChild<QAction*>(Items[I]);
+        QAction* Item = NamedItem(Items[I]);
         Item->setCheckable(true);
         Item->setChecked(Shape == I + 1);
     }
-    QAction* Button = findChild<QAction*>("btnCmbCellShape");
+    QAction* Button = NamedItem("btnCmbCellShape");
     if (Shape >= 1 && Shape <= 4) Button->setIcon(MakeIcon(Glyphs[Shape - 1]));
-    findChild<QAction*>("cmdCellShape")->setIcon(Button->icon());
+    NamedItem("cmdCellShape")->setIcon(Button->icon());
 }

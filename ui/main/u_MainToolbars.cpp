@@ -22,7 +22,7 @@ struct TToolButton {
 };
 
 // A button runs its menu twin and is enabled like it; one with only a drop-down menu is always enabled.
-void AddButtons(QMainWindow* Window, QToolBar* Bar, std::initializer_list<TToolButton> Buttons) {
+void AddButtons(const TfrmMain* Window, QToolBar* Bar, std::initializer_list<TToolButton> Buttons) {
     for (const TToolButton& B : Buttons) {
         if (!B.Name) {
             Bar->addSeparator();
@@ -32,10 +32,13 @@ void AddButtons(QMainWindow* Window, QToolBar* Bar, std::initializer_list<TToolB
         Action->setObjectName(B.Name);
         auto* Button = static_cast<QToolButton*>(Bar->widgetForAction(Action));
         Button->setObjectName(B.Name);
-        QAction* Twin = B.Twin ? Window->findChild<QAction*>(B.Twin) : nullptr;
-        if (Twin) QObject::connect(Action, &QAction::triggered, Twin, &QAction::trigger);
+        QAction* Twin = B.Twin ? Window->NamedItem(B.Twin) : nullptr;
+        if (Twin) {
+            QObject::connect(Action, &QAction::triggered, Twin, &QAction::trigger);
+            QObject::connect(Twin, &QAction::enabledChanged, Action, &QAction::setEnabled);
+        }
         if (B.Popup) {
-            Button->setMenu(Window->findChild<QMenu*>(B.Popup));
+            Button->setMenu(Window->NamedMenu(B.Popup));
             Button->setPopupMode(B.Kind == TButtonKind::Narrow ? QToolButton::InstantPopup
                                                                : QToolButton::MenuButtonPopup);
         }
@@ -141,8 +144,8 @@ void TfrmMain::CreateToolbars() {
     addToolBar(Qt::TopToolBarArea, Toolbars[2]);
     addToolBar(Qt::BottomToolBarArea, Toolbars[3]);
     addToolBar(Qt::BottomToolBarArea, Toolbars[4]);
-    btnRun = findChild<QAction*>("btnRun");
-    btnCntOfColors = findChild<QAction*>("btnCntOfColors");
+    btnRun = NamedItem("btnRun");
+    btnCntOfColors = NamedItem("btnCntOfColors");
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -171,7 +174,7 @@ void TfrmMain::CreateStatusBar() {
     }
     auto PopupOn = [this](QLabel* Field, const char* Menu) {
         Field->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu* Popup = findChild<QMenu*>(Menu);
+        QMenu* Popup = NamedMenu(Menu);
         connect(Field, &QWidget::customContextMenuRequested, this,
                 [Field, Popup](const QPoint& At) { Popup->popup(Field->mapToGlobal(At)); });
     };

@@ -4,13 +4,12 @@
 
 #include "u_Board.h"
 #include "u_ButtonPopup.h"
+#include "u_MainCommands.h"
 #include "u_Move.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
-
-#include <string>
 
 namespace {
 struct TShapeItem {
@@ -20,17 +19,34 @@ struct TShapeItem {
 constexpr TShapeItem ShapeItems[] = {
     {"cmdShpBigSqr", 1}, {"cmdShpSmlSqr", 2}, {"cmdShpBigCir", 3}, {"cmdShpBigRtg", 4}};
 
-struct TPanWay {
-    const char* Name;
-    uint16_t Key;
+// A pan in the direction of Key by Step: 10 a tenth of the view, 2 half of it, 1 one cell.
+template <uint16_t Key, int32_t Step> void Pan(TfrmMain& Window) {
+    Window.cmdPanClick(Key, Step);
+}
+constexpr TCommandItem PanItems[] = {
+    {"cmdPanLeft1_10", "Pan Left by 1/10 of the screen", "Left", Pan<vkLeft, 10>, 0},
+    {"cmdPanRight1_10", "Pan Right by 1/10 of the screen", "Right", Pan<vkRight, 10>, 0},
+    {"cmdPanUp1_10", "Pan Up by 1/10 of the screen", "Up", Pan<vkUp, 10>, 0},
+    {"cmdPanDown1_10", "Pan Down by 1/10 of the screen", "Down", Pan<vkDown, 10>, 0},
+    {"cmdPanLeft1", "Pan Left by 1 cell", "Shift+Left", Pan<vkLeft, 1>, 1},
+    {"cmdPanRight1", "Pan Right by 1 cell", "Shift+Right", Pan<vkRight, 1>, 1},
+    {"cmdPanUp1", "Pan Up by 1 cell", "Shift+Up", Pan<vkUp, 1>, 1},
+    {"cmdPanDown1", "Pan Down by 1 cell", "Shift+Down", Pan<vkDown, 1>, 1},
+    {"cmdPanLeft1_2", "Pan Left by 1/2 of the screen", "Ctrl+Left", Pan<vkLeft, 2>, 2},
+    {"cmdPanRight1_2", "Pan Right by 1/2 of the screen", "Ctrl+Right", Pan<vkRight, 2>, 2},
+    {"cmdPanUp1_2", "Pan Up by 1/2 of the screen", "Ctrl+Up", Pan<vkUp, 2>, 2},
+    {"cmdPanDown1_2", "Pan Down by 1/2 of the screen", "Ctrl+Down", Pan<vkDown, 2>, 2},
 };
-constexpr TPanWay PanWays[] = {{"Left", vkLeft}, {"Right", vkRight}, {"Up", vkUp}, {"Down", vkDown}};
 
-struct TPanStep {
-    const char* Suffix;
-    int32_t Step;
+constexpr TCommandItem Zoom[] = {
+    {"cmdZoomIn", "Zoom &in", "", Handle<&TfrmMain::cmdZoomInClick>, 0},
+    {"cmdZoomOut", "Zoom &out", "", Handle<&TfrmMain::cmdZoomOutClick>, 0},
+    {"cmdZoomBestFit", "Best &fit", "F", Handle<&TfrmMain::cmdZoomBestFitClick>, 1, "Bestfit1", true},
 };
-constexpr TPanStep PanSteps[] = {{"1_10", 10}, {"1", 1}, {"1_2", 2}};
+constexpr TCommandItem Centre[] = {
+    {"cmdPanCenter00", "Center around (0,0)", "O", Handle<&TfrmMain::cmdPanCenter00Click>, 0},
+    {"cmdPanCenterShape", "Center pattern", "C", Handle<&TfrmMain::cmdPanCenterShapeClick>, 0},
+};
 
 struct TMoveItem {
     const char* Name;
@@ -40,35 +56,35 @@ constexpr TMoveItem MoveItems[] = {
     {"cmdMoveUp", 0, -1}, {"cmdMoveDown", 0, 1}, {"cmdMoveLeft", -1, 0}, {"cmdMoveRight", 1, 0}};
 } // namespace
 
+std::span<const TCommandItem> ZoomCommands() {
+    return Zoom;
+}
+
+std::span<const TCommandItem> PanCommands() {
+    return PanItems;
+}
+
+std::span<const TCommandItem> CentreCommands() {
+    return Centre;
+}
+
 void TfrmMain::CreateViewCommands() {
-    Command("cmdZoomIn", [this] { cmdZoomInClick(); });
-    Command("cmdZoomOut", [this] { cmdZoomOutClick(); });
-    for (const char* Name : {"cmdZoomBestFit", "Bestfit1"})
-        Command(Name, [this] { cmdZoomBestFitClick(); });
     for (int32_t Size : CellSizeLadder)
         Command(QString("cmdCellSize%1").arg(Size, 2, 10, QChar('0')).toLatin1().constData(),
                 [this, Size] { cmdCellSizeClick(Size); });
     for (const TShapeItem& Item : ShapeItems)
         Command(Item.Name, [this, Shape = Item.Shape] { cmdShapeClick(Shape); });
     Command("cmdCellShape", [this] { cmdCellShapeClick(); });
-    for (const TPanStep& Step : PanSteps)
-        for (const TPanWay& Way : PanWays)
-            Command(("cmdPan" + std::string(Way.Name) + Step.Suffix).c_str(),
-                    [this, Key = Way.Key, N = Step.Step] { cmdPanClick(Key, N); });
-    Command("cmdPanCenter00", [this] { cmdPanCenter00Click(); });
-    Command("cmdPanCenterShape", [this] { cmdPanCenterShapeClick(); });
-    EnableCommands({"btnCellBigger", "btnCellSmaller", "btnZoomBestFit", "btnCmbCellShape"}, true);
 
     // Moving the pattern's cells is not offered: the move items keep their commands but stay disabled.
-    Connect(findChild<QAction*>("cmdMoveDlg"), [this] { cmdMoveDlgClick(); });
-    Connect(findChild<QAction*>("cmdMoveTo00"), [this] { cmdMoveTo00Click(); });
+    Connect(NamedItem("cmdMoveDlg"), [this] { cmdMoveDlgClick(); });
+    Connect(NamedItem("cmdMoveTo00"), [this] { cmdMoveTo00Click(); });
     for (const TMoveItem& Item : MoveItems)
-        Connect(findChild<QAction*>(Item.Name),
-                [this, DX = Item.DX, DY = Item.DY] { cmdMovePatternClick(DX, DY); });
+        Connect(NamedItem(Item.Name), [this, DX = Item.DX, DY = Item.DY] { cmdMovePatternClick(DX, DY); });
 
     auto* Bigger = findChild<QToolButton*>("btnCellBigger");
     PopUpOnRightPress(
-        findChild<QMenu*>("popCellSize"), Bigger,
+        NamedMenu("popCellSize"), Bigger,
         {Bigger, findChild<QToolButton*>("btnCellSmaller"), findChild<QToolButton*>("btnCellSizeSelect")});
 }
 

@@ -5,6 +5,7 @@
 #include "uKVStrings.h"
 #include "u_Board.h"
 #include "u_Help.h"
+#include "u_HelpWindow.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_Main.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace SettingsControls;
 
@@ -58,6 +60,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
     Layout->addWidget(ButtonRow);
     // The designed size, unless the fonts ask for more room.
     setFixedSize(minimumSizeHint().expandedTo(QSize(501, 327)));
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { FocusWindowChanged(); });
     FormCreate();
 }
 
@@ -103,24 +106,31 @@ void TfrmSettings::FormCreate() {
 
 // A showing loads the controls at once, whether or not the window system then
 // activates the window; loading again at that activation finds nothing edited yet.
-// Every later activation (the focus coming back from another window of the program)
-// loads again, but not the return from a modal window opened over the dialog, such
-// as the colour dialog.
 void TfrmSettings::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    if (!Event->spontaneous()) FormActivate();
+    if (Event->spontaneous()) return;
+    FormActivate();
+    ReloadOnReturn = false;
 }
 
+// The focus coming back to the dialog reloads it when, since it was left, the focus was
+// in the main window or another modeless window of the program, where the live values
+// can change. The help window changes none, and neither does another program; a modal
+// window opened over the dialog, such as the colour dialog, is part of its own work.
+void TfrmSettings::FocusWindowChanged() {
+    const QWidget* Now = QApplication::activeWindow();
+    if (Now && Now != this && !Now->isModal() && !dynamic_cast<const THelpWindow*>(Now))
+        ReloadOnReturn = true;
+}
+
+// An activation that the window system delivers once the dialog is closed (the click
+// on Cancel can be handled before it) is none: it would use up the Rules page's reload
+// that the next showing needs.
 void TfrmSettings::changeEvent(QEvent* Event) {
     QDialog::changeEvent(Event);
-    if (Event->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        const QWidget* Now = QApplication::activeWindow();
-        LeftForModal = Now && Now != this && Now->isModal();
-        return;
-    }
-    if (!LeftForModal) FormActivate();
-    LeftForModal = false;
+    if (Event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible()) return;
+    if (ReloadOnReturn) FormActivate();
+    ReloadOnReturn = false;
 }
 
 void TfrmSettings::hideEvent(QHideEvent* Event) {

@@ -195,8 +195,10 @@ class TfrmSettings : public QDialog {
     void changeEvent(QEvent* Event) override;
 
   private:
-    bool Converting = false;   // guard of the Rules page's conversions
-    bool LeftForModal = false; // deactivated by a modal window, whose return is no activation
+    bool Converting = false;     // guard of the Rules page's conversions
+    bool ReloadOnReturn = false; // since the last activation the focus was where live values change
+
+    void FocusWindowChanged();
 
     QWidget* CreateGeneralPage();
     QWidget* CreateBoardPage();

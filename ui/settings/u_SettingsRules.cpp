@@ -437,10 +437,12 @@ void TfrmSettings::cmdRandomRulesClick() {
 
 namespace {
 // Shows the user rule dialog with the page's rule text and the texts of From, or
-// empty ones; true when the dialog ended with Ok.
-bool AskUserRule(TGameType Game, const std::string& Rule, const TFamousRule* From) {
+// empty ones; true when the dialog ended with Ok. The dialog belongs to the settings
+// dialog, so that closing it gives the keyboard back to the settings dialog.
+bool AskUserRule(TfrmSettings& F, TGameType Game, const std::string& Rule, const TFamousRule* From) {
     if (!frmUserRule) return false;
     TfrmUserRule& Dialog = *frmUserRule;
+    if (Dialog.parentWidget() != &F) Dialog.setParent(&F, Dialog.windowFlags());
     Dialog.Rule = Rule;
     Dialog.Game = Game;
     Dialog.Kind = From ? From->Kind : "";
@@ -493,7 +495,7 @@ void TfrmSettings::cmdRuleSaveAsClick() {
                        "Tessra", TMsgIcon::Warning, TMsgButtons::Ok);
         return;
     }
-    if (!AskUserRule(Game, RuleTextOf(*this, Game), nullptr)) return;
+    if (!AskUserRule(*this, Game, RuleTextOf(*this, Game), nullptr)) return;
     const TfrmUserRule& Dialog = *frmUserRule;
     ChangeUserRules(*this, Game, [&] {
         return Life->AddUserRule(Game, Dialog.RuleName, Dialog.Rule, Dialog.Kind, Dialog.Info);
@@ -504,7 +506,7 @@ void TfrmSettings::cmdRuleEditClick() {
     const int Row = MarkedUserRule(*this);
     if (Row < 0) return;
     const TGameType Game = ChosenGame(*this);
-    if (!AskUserRule(Game, RuleTextOf(*this, Game), FamousRules[Game][Row])) return;
+    if (!AskUserRule(*this, Game, RuleTextOf(*this, Game), FamousRules[Game][Row])) return;
     // The rule text of the entry stays as it is.
     const TfrmUserRule& Dialog = *frmUserRule;
     ChangeUserRules(*this, Game,

@@ -34,8 +34,8 @@ class TBoardPaintBox : public QWidget {
 
   private:
     TCanvas Pixels;
-    QRect Requested;         // what Flush asked to repaint and is not painted yet
-    QRect Pending;           // drawn, but held back until the next frame
+    QRect Requested; // what Flush asked to repaint and is not painted yet
+    QRect Pending;   // drawn, but held back until the next frame
     TScreenPace Pace{[this] { Flush(); }};
     bool SizeChanged = true; // the canvas is new: the board must be drawn again
 };

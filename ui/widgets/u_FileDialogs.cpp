@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 
+#include <QApplication>
 #include <QFileDialog>
 
 namespace {
@@ -29,7 +30,12 @@ QStringList NameFilters(const std::vector<TFilterEntry>& Entries) {
 
 bool ExecuteFileDialog(QFileDialog& Dialog, TFileChoice& Choice) {
     if (CurrentAnswer) return CurrentAnswer(Dialog, Choice);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+    const int Result = Dialog.exec();
+    // Enter that ends the dialog while the name field's completion list is open leaves
+    // the list open, holding the keyboard for the hidden dialog.
+    while (QWidget* Left = QApplication::activePopupWidget())
+        Left->close();
+    if (Result != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
     Choice.FileName = ToFileName(Dialog.selectedFiles().first());
     const qsizetype Index = Dialog.nameFilters().indexOf(Dialog.selectedNameFilter());
     Choice.FilterIndex = Index < 0 ? 1 : static_cast<int>(Index) + 1;

@@ -15,9 +15,44 @@
 #include <system_error>
 
 namespace {
-constexpr QDir::SortFlags ByName = QDir::Name | QDir::IgnoreCase;
 // Where a list item keeps its file's name as the system's bytes.
 constexpr int NameRole = Qt::UserRole;
+
+// A folder's full name without ".", ".." or a closing separator, its bytes kept.
+std::string PlainFolder(const std::string& Dir) {
+    std::string Name = AbsoluteFileName(Dir);
+    while (Name.size() > 1 && Name.back() == '/')
+        Name.pop_back();
+    return Name;
+}
+
+// A name as the lists show it, and as the system knows it.
+struct TEntry {
+    QString Shown;
+    std::string Name;
+};
+
+// Sorted by name whatever the case, and by the bytes where the names shown are alike.
+void SortByName(std::vector<TEntry>& Entries) {
+    std::sort(Entries.begin(), Entries.end(), [](const TEntry& A, const TEntry& B) {
+        const int Order = A.Shown.compare(B.Shown, Qt::CaseInsensitive);
+        return Order != 0 ? Order < 0 : A.Name < B.Name;
+    });
+}
+
+// The entries of Folder that are not hidden and pass Keep, by name. Qt's own listing
+// leaves out a name that is not in the file-name encoding.
+template <class TKeep> std::vector<TEntry> ListFolder(const std::string& Folder, TKeep Keep) {
+    std::vector<TEntry> Entries;
+    std::error_code Failed;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder, Failed)) {
+        std::string Name = Entry.path().filename().string();
+        if (Name.starts_with('.') || !Keep(Entry, Name)) continue;
+        Entries.push_back({FromFileName(Name), std::move(Name)});
+    }
+    SortByName(Entries);
+    return Entries;
+}
 
 // Whether a file name matches one of the masks, as the folder listing of Qt would tell.
 bool Matches(const std::string& Name, const QStringList& Masks) {
@@ -35,27 +70,15 @@ TFileListBox::TFileListBox(QWidget* Parent) : QListWidget(Parent) {
     setUniformItemSizes(true);
 }
 
-// The names as the system gives them: Qt's own listing leaves out a name that is not in
-// the file-name encoding. Hidden files are left out; the order is by name whatever the case.
-void TFileListBox::SetDirectory(const QString& Dir) {
-    Folder = QDir(Dir).absolutePath();
+// The names as the system gives them; hidden files are left out.
+void TFileListBox::SetDirectory(const std::string& Dir) {
+    Folder = PlainFolder(Dir);
     clear();
-    struct TEntry {
-        QString Shown;
-        std::string Name;
-    };
-    std::vector<TEntry> Entries;
-    std::error_code Failed;
-    for (const auto& Entry : std::filesystem::directory_iterator(ToFileName(Folder), Failed)) {
-        std::error_code NoFile;
-        std::string Name = Entry.path().filename().string();
-        if (Name.starts_with('.') || !Entry.is_regular_file(NoFile) || !Matches(Name, Mask)) continue;
-        Entries.push_back({FromFileName(Name), std::move(Name)});
-    }
-    std::sort(Entries.begin(), Entries.end(), [](const TEntry& A, const TEntry& B) {
-        const int Order = A.Shown.compare(B.Shown, Qt::CaseInsensitive);
-        return Order != 0 ? Order < 0 : A.Name < B.Name;
-    });
+    const std::vector<TEntry> Entries =
+        ListFolder(Folder, [this](const auto& Entry, const std::string& Name) {
+            std::error_code NoFile;
+            return Entry.is_regular_file(NoFile) && Matches(Name, Mask);
+        });
     for (const TEntry& Entry : Entries) {
         auto* Item = new QListWidgetItem(Entry.Shown, this);
         Item->setData(NameRole, QByteArray::fromStdString(Entry.Name));
@@ -92,9 +115,7 @@ void TFileListBox::SetSelectedIndex(int Index) {
 std::string TFileListBox::FileName() const {
     const int Index = SelectedIndex();
     if (Index < 0) return {};
-    return (std::filesystem::path(ToFileName(Folder)) /
-            item(Index)->data(NameRole).toByteArray().toStdString())
-        .string();
+    return (std::filesystem::path(Folder) / item(Index)->data(NameRole).toByteArray().toStdString()).string();
 }
 
 void TFileListBox::SelectFile(const std::string& Name) {
@@ -141,18 +162,20 @@ TFilePanel::TFilePanel(QWidget* Parent) : QWidget(Parent) {
     FMFilterComboBox->setObjectName("FMFilterComboBox");
     FMFileListBox = new TFileListBox(this);
 
-    connect(FMDriveComboBox, &QComboBox::activated, this,
-            [this](int Index) { SetDirectory(FMDriveComboBox->itemData(Index).toString()); });
-    connect(FMDirectoryListBox, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* Item) { SetDirectory(Item->data(Qt::UserRole).toString()); });
+    connect(FMDriveComboBox, &QComboBox::activated, this, [this](int Index) {
+        SetDirectory(FMDriveComboBox->itemData(Index).toByteArray().toStdString());
+    });
+    connect(FMDirectoryListBox, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {
+        SetDirectory(Item->data(NameRole).toByteArray().toStdString());
+    });
     connect(FMFilterComboBox, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (Index >= 0 && Index < static_cast<int>(Filters.size()))
             FMFileListBox->SetMask(Filters[Index].Masks);
     });
-    SetDirectory(QDir::currentPath());
+    SetDirectory(ToFileName(QDir::currentPath()));
 }
 
-void TFilePanel::SetDirectory(const QString& Dir) {
+void TFilePanel::SetDirectory(const std::string& Dir) {
     FMFileListBox->SetDirectory(Dir);
     ListFolders();
 }
@@ -168,37 +191,40 @@ void TFilePanel::SetFilter(const std::string& Filter) {
 }
 
 void TFilePanel::ShowFile(const std::string& Path) {
-    const std::filesystem::path File(Path);
-    SetDirectory(QFileInfo(FromFileName(Path)).absolutePath());
+    const std::filesystem::path File(AbsoluteFileName(Path));
+    SetDirectory(File.parent_path().string());
     FMFileListBox->SelectFile(File.filename().string());
 }
 
 // The folders from the root down to the listed one, and the listed folder's subfolders.
 void TFilePanel::ListFolders() {
-    QStringList Chain;
-    QDir Dir(Directory());
-    do
-        Chain.prepend(Dir.absolutePath());
-    while (Dir.cdUp());
+    std::vector<std::filesystem::path> Chain;
+    for (std::filesystem::path Dir = Directory();; Dir = Dir.parent_path()) {
+        Chain.insert(Chain.begin(), Dir);
+        if (Dir == Dir.parent_path()) break;
+    }
     {
         const QSignalBlocker Quiet(FMDriveComboBox);
         FMDriveComboBox->clear();
-        for (qsizetype Depth = 0; Depth < Chain.size(); ++Depth) {
-            const QString Name = Depth == 0 ? Chain[0] : QFileInfo(Chain[Depth]).fileName();
-            FMDriveComboBox->addItem(Name, Chain[Depth]);
+        for (size_t Depth = 0; Depth < Chain.size(); ++Depth) {
+            const std::string Name = Depth == 0 ? Chain[0].string() : Chain[Depth].filename().string();
+            FMDriveComboBox->addItem(FromFileName(Name), QByteArray::fromStdString(Chain[Depth].string()));
         }
         FMDriveComboBox->setCurrentIndex(static_cast<int>(Chain.size()) - 1);
-        FMDriveComboBox->setToolTip(Directory());
+        FMDriveComboBox->setToolTip(FromFileName(Directory()));
     }
     FMDirectoryListBox->clear();
-    auto AddFolder = [this](const QString& Text, const QString& Path) {
+    auto AddFolder = [this](const QString& Text, const std::filesystem::path& Path) {
         auto* Item = new QListWidgetItem(Text, FMDirectoryListBox);
-        Item->setData(Qt::UserRole, Path);
+        Item->setData(NameRole, QByteArray::fromStdString(Path.string()));
     };
     if (Chain.size() > 1) AddFolder("..", Chain[Chain.size() - 2]);
-    const QDir Listed(Directory());
-    for (const QString& Name : Listed.entryList(QDir::Dirs | QDir::NoDotAndDotDot, ByName))
-        AddFolder(Name, Listed.filePath(Name));
+    const std::vector<TEntry> Folders = ListFolder(Directory(), [](const auto& Entry, const std::string&) {
+        std::error_code NoFolder;
+        return Entry.is_directory(NoFolder);
+    });
+    for (const TEntry& Folder : Folders)
+        AddFolder(Folder.Shown, std::filesystem::path(Directory()) / Folder.Name);
 }
 
 void TFilePanel::pnlFileMgrResize() {

@@ -23,8 +23,9 @@ class TFileListBox : public QListWidget {
   public:
     explicit TFileListBox(QWidget* Parent);
 
-    QString Directory() const { return Folder; }
-    void SetDirectory(const QString& Dir);
+    // Folder names are the system's bytes too, as a name of other bytes than text is still a folder.
+    const std::string& Directory() const { return Folder; }
+    void SetDirectory(const std::string& Dir);
     void SetMask(const QStringList& Masks);
     // Reads the folder again, keeping the selected file when it is still there.
     void Refresh();
@@ -44,7 +45,7 @@ class TFileListBox : public QListWidget {
     void startDrag(Qt::DropActions Actions) override;
 
   private:
-    QString Folder;
+    std::string Folder;
     QStringList Mask{"*"};
 };
 
@@ -60,8 +61,8 @@ class TFilePanel : public QWidget {
     QComboBox* FMFilterComboBox;
     TFileListBox* FMFileListBox;
 
-    QString Directory() const { return FMFileListBox->Directory(); }
-    void SetDirectory(const QString& Dir);
+    const std::string& Directory() const { return FMFileListBox->Directory(); }
+    void SetDirectory(const std::string& Dir);
     // The entries of a filter text "Name|*.a;*.b|...", the first one chosen.
     void SetFilter(const std::string& Filter);
     // Lists the file's folder and selects the file in it.

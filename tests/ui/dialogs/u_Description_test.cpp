@@ -110,6 +110,16 @@ TEST_F(DescriptionTest, ALatinOneLineShowsItsCharacters) {
     EXPECT_EQ(Form->Memo1->toPlainText(), QString::fromUtf8("café\nnaïve\n"));
 }
 
+// Tab moves the focus on, as in the user rule dialog: a typed tab would be saved with Ok.
+TEST_F(DescriptionTest, TabMovesTheFocusInsteadOfTypingATab) {
+    DescriptionLines = {"kept"};
+    Show();
+    Form->Memo1->setFocus();
+    QTest::keyClick(Form->Memo1, Qt::Key_Tab);
+    EXPECT_FALSE(Form->Memo1->hasFocus());
+    EXPECT_EQ(Form->Memo1->toPlainText(), "kept\n");
+}
+
 TEST_F(DescriptionTest, CancelAndEscapeKeepTheLines) {
     for (bool Escape : {false, true}) {
         SCOPED_TRACE(Escape ? "Esc" : "Cancel");

@@ -107,6 +107,25 @@ TEST_F(UndoListTest, ListsEverySnapshotAndSelectsTheCurrentOne) {
     EXPECT_EQ(Form->lblTest->text(), "i:2, c:3");
 }
 
+// However long the history and wherever the list was scrolled last time, the current row is
+// in view when the list opens.
+TEST_F(UndoListTest, TheCurrentRowIsInViewWhenTheListOpens) {
+    Place({{0, 0}});
+    for (int32_t I = 0; I < 200; ++I)
+        ASSERT_TRUE(Undo->Snapshot(ueMANU));
+    QTableWidget& List = *Form->lvUndo;
+    for (int32_t Current : {150, 199, 3, 120, 120}) {
+        SCOPED_TRACE(Current);
+        Undo->Current = Current;
+        Form->show();
+        const QRect Row = List.visualItemRect(List.item(Current, ucPlace));
+        EXPECT_TRUE(List.viewport()->rect().contains(Row))
+            << Row.top() << " in " << List.viewport()->height();
+        List.scrollToBottom(); // where the user left it
+        Form->close();
+    }
+}
+
 TEST_F(UndoListTest, EveryEventHasAnImage) {
     for (const QIcon& Image : Form->imgLisImages)
         EXPECT_FALSE(Image.isNull());

@@ -38,6 +38,8 @@ class TFreshHome {
     }
     ~TFreshHome() { std::filesystem::remove_all(Home); }
 
+    const std::filesystem::path& Path() const { return Home; }
+
     // The program on Platform ("offscreen", "xcb") with this home, and the sanitizers'
     // settings of the tests. A program that Qt ends with exit() in the middle of its run
     // leaves the libraries' memory in use: its leaks are not checked.
@@ -145,6 +147,33 @@ TEST(ProgramEnd, ASignalToEndWritesTheSettings) {
         EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "a normal end";
         Home.ExpectSettingsWritten();
     }
+}
+
+// Whether Pid ends within a minute, with its status; a program that never does is killed
+// instead of hanging the suite.
+bool EndsOnItsOwn(pid_t Pid, int& Status) {
+    for (int Tick = 0; Tick < 6000; ++Tick) {
+        if (waitpid(Pid, &Status, WNOHANG) == Pid) return true;
+        usleep(10000);
+    }
+    kill(Pid, SIGKILL);
+    waitpid(Pid, &Status, 0);
+    return false;
+}
+
+// A folder of the settings lock's name is a lock that is never had: the end skips the write.
+TEST(ProgramEnd, ALockNeverHadDoesNotHoldUpTheEnd) {
+    const TFreshHome Home;
+    std::filesystem::create_directories(Home.Path() / "config/Quenta/Tessra.ini.lock");
+    const pid_t Pid = Home.StartProgram("offscreen");
+    ASSERT_GE(Pid, 0);
+    int Status = 0;
+    for (int Tick = 0; Tick < 6000 && !Catches(Pid, SIGTERM); ++Tick)
+        usleep(10000);
+    kill(Pid, SIGTERM);
+    ASSERT_TRUE(EndsOnItsOwn(Pid, Status)) << "the end waited for the lock";
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "a normal end";
+    EXPECT_FALSE(std::filesystem::exists(Home.Path() / "config/Quenta/Tessra.ini"));
 }
 
 // The X server going away ends the program without a quit: the settings are written all the same.

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -132,6 +135,46 @@ TEST_F(FileTest, TheDialogsOfferTheirFormats) {
                            "LIFE105 format (*.lif)", "TVX format (*.tvx)", "LIFE106 format (*.lif)"}));
     EXPECT_EQ(Save->defaultSuffix(), "l");
     EXPECT_EQ(Save->acceptMode(), QFileDialog::AcceptSave);
+}
+
+// No file dialog is made before one is asked for: a file dialog reads the folder it points at,
+// which in a folder of many patterns holds up the window.
+TEST_F(FileTest, AFileDialogIsMadeOnlyWhenAskedFor) {
+    EXPECT_TRUE(Main->findChildren<QFileDialog*>().isEmpty());
+    EXPECT_TRUE(Main->findChildren<QFileSystemModel*>().isEmpty());
+    Main->SetLastDir(Folder.path().toStdString() + "/");
+    Choose("");
+    Trigger("cmdFileOpen");
+    EXPECT_EQ(Asked, (std::vector{std::pair(QString("dlgOpen"), Folder.path())}));
+    EXPECT_EQ(Main->findChildren<QFileDialog*>().size(), 1);
+}
+
+// Enter on the file name's completion list ends the dialog, and the list closes with it:
+// left open, it would take every key meant for the main window.
+TEST_F(FileTest, EnterOnTheNameCompletionLeavesNoListOpen) {
+    Write("glider.lif");
+    Main->SetLastDir(Folder.path().toStdString() + "/");
+    SetFileDialogAnswer({});
+    QTimer::singleShot(0, Main.get(), [this] {
+        auto* Dialog = Main->findChild<QFileDialog*>("dlgOpen");
+        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        // The name field has the keyboard, as when the user types into it.
+        QCoreApplication::processEvents();
+        Name->setFocus();
+        // The list shows the name once the dialog has read the folder.
+        for (int Pass = 0; Pass < 500 && !QApplication::activePopupWidget(); ++Pass) {
+            Name->clear();
+            QTest::keyClicks(Name, "glider.lif");
+            QTest::qWait(10);
+        }
+        QWidget* List = QApplication::activePopupWidget();
+        EXPECT_NE(List, nullptr);
+        QTest::keyClick(List ? List : Name, Qt::Key_Return);
+        if (Dialog->isVisible()) Dialog->reject();
+    });
+    Trigger("cmdFileOpen");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Shape(), Glider);
 }
 
 TEST_F(FileTest, InsertDropsTheFloatingCellsFirstUnlessTheyAreReplaced) {
@@ -344,6 +387,12 @@ class DropTest : public FileTest {
     // Drags the data to the point of the window and drops it there, as the desktop does,
     // and lets the window open what it took. True when the window took the drop.
     bool Drop(QMimeData& Data, QPoint At) {
+        const bool Taken = SendDrop(Data, At);
+        QCoreApplication::processEvents();
+        return Taken;
+    }
+    // The drop alone; what the window took waits for the event loop.
+    bool SendDrop(QMimeData& Data, QPoint At) {
         QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Main.get(), &Enter);
         QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
@@ -352,15 +401,17 @@ class DropTest : public FileTest {
         QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         Dropped.ignore();
         QApplication::sendEvent(Main.get(), &Dropped);
-        QCoreApplication::processEvents();
         return Dropped.isAccepted();
     }
-    bool DropFiles(const TNames& Names) {
-        QMimeData Data;
+    static void SetFiles(QMimeData& Data, const TNames& Names) {
         QList<QUrl> Urls;
         for (const std::string& Name : Names)
             Urls << QUrl::fromLocalFile(QString::fromStdString(Name));
         Data.setUrls(Urls);
+    }
+    bool DropFiles(const TNames& Names) {
+        QMimeData Data;
+        SetFiles(Data, Names);
         return Drop(Data, {5, 5});
     }
     QPoint OnBoard() const { return Box->mapTo(Main.get(), QPoint(10, 10)); }
@@ -372,6 +423,25 @@ TEST_F(DropTest, DroppedFilesOpenOneAfterTheOther) {
     EXPECT_EQ(Main->FileName(), Second);
     EXPECT_EQ(Board->Population, 2);
     EXPECT_EQ(Main->MRUFileList.Items(), (TNames{Second, First}));
+}
+
+// A drop reaches the window while messages are processed, also those of a snapshot's scan; the
+// file opens once the snapshot is taken, which holds the board as it was.
+TEST_F(DropTest, AFileDroppedWhileASnapshotScansTheBoardOpensAfterIt) {
+    const std::string File = Write("dropped.lif");
+    Live({{0, 0}, {10, 0}, {20, 0}}); // three block columns, three processings of messages
+    QMimeData Data;
+    SetFiles(Data, {File});
+    bool Taken = false;
+    QTimer::singleShot(0, Main.get(), [&] { Taken = SendDrop(Data, {5, 5}); });
+    Trigger("cmdUndoAddManually");
+    EXPECT_TRUE(Taken);
+    ASSERT_EQ(Undo->Count(), 1);
+    EXPECT_EQ(Undo->Items[0].Population, 3);
+    EXPECT_EQ(Board->Population, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main->FileName(), File);
+    EXPECT_EQ(Board->Population, 5);
 }
 
 TEST_F(DropTest, AFileDroppedWithCtrlReplacesTheFloatingCells) {

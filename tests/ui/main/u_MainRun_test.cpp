@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 // A pattern that changes in every generation, and one that never changes.
@@ -267,6 +268,23 @@ TEST_F(RunTest, RunStartedAgainInsideTheStoppedRunNeedsNoSecondLoop) {
     EXPECT_EQ(DeepPasses, 1) << "only the start's own processing; no loop of its own";
     EXPECT_GT(CycleNumber, CyclesAtRestart + 20);
     EXPECT_EQ(Window->Played, std::vector<std::string>(2, "SND_BLIP01"));
+}
+
+// An error that leaves the run loop is shown at the command's boundary; the loop is gone, and
+// Run starts a new one.
+TEST_F(RunTest, ARunLeftByAnErrorCanBeRunAgain) {
+    Live(Blinker);
+    OnMessages([](int Pass) {
+        if (Pass == 3) throw std::runtime_error("The run failed.");
+    });
+    Trigger("cmdRun");
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "The run failed.");
+    Trigger("cmdRun"); // the Stop that the button shows
+    const int64_t Before = CycleNumber;
+    RunUntil(Before + 10);
+    EXPECT_EQ(CycleNumber, Before + 10);
+    EXPECT_EQ(DeepPasses, 0);
 }
 
 TEST_F(RunTest, RunOnceComputesOneGenerationAndEndsStoppedWithoutASound) {

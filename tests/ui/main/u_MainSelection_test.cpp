@@ -12,16 +12,11 @@
 namespace {
 using TCells = std::set<std::pair<int32_t, int32_t>>;
 
-// The controls that a selection enables, and the two that work without one.
-const char* const SelectionControls[] = {"cmdClipbrdCut",       "cmdClipbrdCopy",    "cmdSelClear",
-                                         "cmdSelOutsideClear",  "cmdSelFill",        "cmdSelRect",
-                                         "cmdSelInvert",        "cmdSelMirrorH",     "cmdSelMirrorV",
-                                         "cmdSelRotate90",      "cmdSelRotate270",   "cmdSelectionClear1",
-                                         "cmdSelOutsideClear1", "cmdSelectionFill1", "cmdSelMirrorH1",
-                                         "cmdSelMirrorV1",      "cmdSelRotate901",   "cmdSelRotate2701",
-                                         "btnSelectionClear",   "btnSelectionFill",  "btnSelectionRectangle",
-                                         "btnSelectionInvert",  "btnSelMirrorH",     "btnSelMirrorV",
-                                         "btnSelRotate90",      "btnSelRotate270"};
+// The items that a selection enables, their popup copies, and the buttons that run them.
+const std::vector<const char*> SelectionControls =
+    GroupControls(SelectionCommands(), TEnableGroup::WithSelection,
+                  {"btnSelectionClear", "btnSelectionFill", "btnSelectionRectangle", "btnSelectionInvert",
+                   "btnSelMirrorH", "btnSelMirrorV", "btnSelRotate90", "btnSelRotate270"});
 } // namespace
 
 class SelectionTest : public BoardTest {
@@ -53,7 +48,7 @@ class SelectionTest : public BoardTest {
         int On = 0;
         for (const char* Name : SelectionControls)
             On += Find<QAction>(Name)->isEnabled();
-        EXPECT_TRUE(On == 0 || On == static_cast<int>(std::size(SelectionControls))) << On;
+        EXPECT_TRUE(On == 0 || On == static_cast<int>(SelectionControls.size())) << On;
         return On > 0;
     }
 };
@@ -119,7 +114,9 @@ TEST_F(SelectionTest, ClearSelectionDeletesTheCellsEndsTheSelectionAndUndoBrings
 
 TEST_F(SelectionTest, ClearOutsideKeepsTheFloatingCellsAndLeavesOnlyThemOnceDropped) {
     LiftL();
-    Trigger("cmdSelOutsideClear");
+    Main->UpdateSttBar(true);
+    Trigger("cmdSelOutsideClear"); // the count of live cells follows the cells deleted
+    EXPECT_EQ(Text("sttFldAlive"), "A:0");
     EXPECT_TRUE(Lattice().empty());
     EXPECT_EQ(Selection->CellCount, 3);
     EXPECT_TRUE(Selection->Active);

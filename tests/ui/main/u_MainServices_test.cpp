@@ -37,14 +37,12 @@ TEST_F(MainWindowTest, TheGameFieldAndTheColourCountFollowTheGame) {
 }
 
 TEST_F(MainWindowTest, TheUndoCommandsFollowTheHistory) {
-    const char* UndoItems[] = {"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"};
-    const char* ListItems[] = {"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"};
     auto Expect = [&](bool CanUndo, bool CanRedo, bool Any) {
-        for (const char* Name : UndoItems)
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::CanUndo, {"btnUndo"}))
             EXPECT_EQ(Find<QAction>(Name)->isEnabled(), CanUndo) << Name;
-        for (const char* Name : {"cmdRedo", "btnRedo"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::CanRedo, {"btnRedo"}))
             EXPECT_EQ(Find<QAction>(Name)->isEnabled(), CanRedo) << Name;
-        for (const char* Name : ListItems)
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::WithHistory, {"btnUndoToCycle"}))
             EXPECT_EQ(Find<QAction>(Name)->isEnabled(), Any) << Name;
     };
     Start();

@@ -18,6 +18,7 @@ bool Warned(const TFakeMessageBoxes& Boxes) {
 TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
     const std::string GliderFile = WriteFile("glider.tvx", Glider);
     const std::string BlockFile = WriteFile("block.tvx", Block);
+    WriteFile("block.tvx ", Glider);
     const std::string Missing = TUiEnvironment::ConfigDir + "/files/missing.tvx";
     struct TCase {
         const char* What;
@@ -28,7 +29,8 @@ TEST_F(MainWindowTest, StartUpOpensTheCommandLineFileOrTheLastOne) {
     };
     const TCase Cases[] = {
         {"the argument", GliderFile, "1", BlockFile, GliderFile, 5, false},
-        {"the argument within blanks", "  " + GliderFile + " ", "1", BlockFile, GliderFile, 5, false},
+        // A name may end in blanks: "block.tvx " is another file than "block.tvx".
+        {"a name ending in a blank", BlockFile + " ", "1", GliderFile, BlockFile + " ", 5, false},
         {"the last file", "", "1", BlockFile, BlockFile, 4, false},
         {"blanks count as no argument", "   ", "1", BlockFile, BlockFile, 4, false},
         {"no reload", "", "0", BlockFile, "Noname.tvx", 0, false},
@@ -78,7 +80,8 @@ TEST_F(MainWindowTest, FilesCanBeDroppedOnceStarted) {
 }
 
 // The start file is fitted or centred in the board as the stored layout leaves it, here
-// wider by the hidden file panel: fitting or centring it again changes nothing.
+// wider by the hidden file panel or taller by the hidden status bar, with the toolbars'
+// places stored by an earlier run: fitting or centring it again changes nothing.
 TEST_F(MainWindowTest, TheStartFileIsPlacedInTheFinalLayout) {
     // 80 x 40 cells, marked at the corners: 5 pixels a cell with the panel, 7 without.
     const std::string Corners = "A" + std::string(78, '.') + "A";
@@ -92,18 +95,21 @@ TEST_F(MainWindowTest, TheStartFileIsPlacedInTheFinalLayout) {
     };
     const TCase Cases[] = {{"1", [] { Board->CenterPattern(false); }},
                            {"2", [] { Board->FitPattern(false); }}};
-    for (const TCase& Case : Cases) {
-        SCOPED_TRACE(std::string("OpenAction=") + Case.Action);
-        SetUp();
-        Put("Settings", "OpenAction", Case.Action);
-        Put("Layout", "Visible_FILMGR", "0");
-        Start(File);
-        const int32_t Size = Board->CellSize, Left = Board->ViewLeft, Top = Board->ViewTop;
-        QCoreApplication::sendPostedEvents();
-        Case.Again();
-        EXPECT_EQ(Board->CellSize, Size);
-        EXPECT_EQ(Board->ViewLeft, Left);
-        EXPECT_EQ(Board->ViewTop, Top);
-        Stop();
-    }
+    for (const char* Bar : {"Visible_FILMGR", "Visible_STTBAR"})
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Bar) + "=0, OpenAction=" + Case.Action);
+            SetUp();
+            Start();
+            Stop();
+            Put("Settings", "OpenAction", Case.Action);
+            Put("Layout", Bar, "0");
+            Start(File);
+            const int32_t Size = Board->CellSize, Left = Board->ViewLeft, Top = Board->ViewTop;
+            QCoreApplication::sendPostedEvents();
+            Case.Again();
+            EXPECT_EQ(Board->CellSize, Size);
+            EXPECT_EQ(Board->ViewLeft, Left);
+            EXPECT_EQ(Board->ViewTop, Top);
+            Stop();
+        }
 }

@@ -147,10 +147,11 @@ TEST_F(MainWindowTest, StoredValuesAreCheckedOnReading) {
         {"Layout", "FormHeight", "-20", "480"},
         {"Layout", "FormLeft", "-5000", "0"},
         {"Layout", "FormTop", "40", "40"},
-        // No larger than the offscreen screen's 800 x 800, and inside it.
-        {"Layout", "FormWidth", "100000", "800"},
-        {"Layout", "FormHeight", "100000", "800"},
-        {"Layout", "FormLeft", "700", "160"},
+        // The whole frame, 2 pixels a side on the offscreen platform, no larger than the
+        // offscreen screen's 800 x 800, and inside it.
+        {"Layout", "FormWidth", "100000", "796"},
+        {"Layout", "FormHeight", "100000", "796"},
+        {"Layout", "FormLeft", "700", "156"},
         {"Layout", "FormTop", "-300", "0"},
         {"Undo", "UndoSnapCycles", "0", "500"},
         {"Undo", "UndoSnapCycles", "-4", "500"},

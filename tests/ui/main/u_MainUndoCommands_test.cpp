@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 namespace {
 const std::initializer_list<TPoint> Here = {{0, 0}, {1, 0}, {2, 0}};
 // In another block column and row than Here.
@@ -53,14 +56,13 @@ TEST_F(UndoCommandsTest, TheUndoCommandsFollowTheHistory) {
         Undo->Items.assign(R.Count, TUndoEntry{});
         Undo->Current = R.Current;
         Main->UpdateUndoCommands();
-        for (const char* Name : {"cmdUndo", "cmdUndo1", "btnUndo", "cmdUndoAllCycles"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::CanUndo, {"btnUndo"}))
             EXPECT_EQ(Enabled(Name), R.Undo) << Name;
-        for (const char* Name : {"cmdRedo", "btnRedo"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::CanRedo, {"btnRedo"}))
             EXPECT_EQ(Enabled(Name), R.Redo) << Name;
-        for (const char* Name : {"cmdUndoToCycle", "cmdUndoToCycle1", "btnUndoToCycle"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::WithHistory, {"btnUndoToCycle"}))
             EXPECT_EQ(Enabled(Name), R.ToCycle) << Name;
-        for (const char* Name :
-             {"cmdUndoAddManually", "cmdUndoAddManually1", "btnUndoAddManually", "cmdUndoClearList"})
+        for (const char* Name : GroupControls(UndoCommands(), TEnableGroup::Always, {"btnUndoAddManually"}))
             EXPECT_TRUE(Enabled(Name)) << Name;
     }
     Undo->Clear();
@@ -126,6 +128,61 @@ TEST_F(UndoCommandsTest, UndoAfterAnActionThatEmptiedTheBoardGoesBackOneStep) {
             Shown.push_back(Board->Population);
         }
         EXPECT_EQ(Shown, (std::vector<int32_t>{2, 1, 2, 0}));
+    }
+    Selection->SetActive(false);
+}
+
+// Undo and Redo bring back what the screen showed: the lattice and the cells floating over it.
+TEST_F(UndoCommandsTest, UndoAndRedoShowWhatWasOnTheScreen) {
+    struct TStep {
+        std::function<void()> Act;
+        int32_t Lattice, Floating; // -1: not looked at
+    };
+    auto Do = [this](const char* Name) { return [this, Name] { Trigger(Name); }; };
+    struct TRow {
+        const char* What;
+        std::vector<TStep> Steps;
+    };
+    const TRow Rows[] = {
+        // Redo returns to the mirrored cells still floating, again and again.
+        {"select all, mirror",
+         {{Do("cmdSelectAll"), 0, 5},
+          {Do("cmdSelMirrorH"), 0, 5},
+          {Do("cmdUndo"), 5, 0},
+          {Do("cmdRedo"), 0, 5},
+          {Do("cmdUndo"), 5, 0},
+          {Do("cmdRedo"), 0, 5},
+          {[this] {
+               Trigger("cmdModeEdit"); // drops them
+               EXPECT_EQ(Board->GetCell(3, 0), 1);
+               EXPECT_EQ(Board->GetCell(0, 0), 0);
+           },
+           5, 0}}},
+        // Back at the empty board by Redo, the next action is undone to the empty board.
+        {"select all, clear, then a click on the empty board",
+         {{Do("cmdSelectAll"), -1, -1},
+          {Do("cmdSelClear"), 0, 0},
+          {Do("cmdUndo"), 5, 0},
+          {Do("cmdRedo"), 0, 0},
+          {[this] { Click(At(20, 20)); }, 1, 0},
+          {Do("cmdUndo"), 0, 0},
+          {Do("cmdRedo"), 1, 0}}},
+    };
+    for (const TRow& R : Rows) {
+        SCOPED_TRACE(R.What);
+        Undo->Clear();
+        Board->Clear(false);
+        Trigger("cmdModeEdit");
+        Live({{0, 0}, {2, 0}, {3, 1}, {0, 2}, {1, 3}});
+        for (size_t K = 0; K < R.Steps.size(); ++K) {
+            R.Steps[K].Act();
+            if (R.Steps[K].Lattice >= 0) {
+                EXPECT_EQ(Board->Population, R.Steps[K].Lattice) << "step " << K;
+            }
+            if (R.Steps[K].Floating >= 0) {
+                EXPECT_EQ(Selection->CellCount, R.Steps[K].Floating) << "step " << K;
+            }
+        }
     }
     Selection->SetActive(false);
 }

@@ -56,9 +56,10 @@ class RulesPageTest : public EngineFixture {
         Dialog = std::make_unique<TfrmSettings>();
     }
     void TearDown() override {
-        Dialog.reset();
+        // The settings dialog owns the user rule dialog once it has shown it.
         frmUserRule = nullptr;
         UserRule.reset();
+        Dialog.reset();
         SetKeyboardState(nullptr);
         fs::remove_all(DataDir);
         EngineFixture::TearDown();

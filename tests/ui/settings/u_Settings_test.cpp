@@ -3,6 +3,7 @@
 #include "FileTypeRegistry.h"
 #include "u_Board.h"
 #include "u_HeadlessServices.h"
+#include "u_HelpWindow.h"
 #include "u_InOut.h"
 #include "u_Life.h"
 #include "u_MainGlobals.h"
@@ -10,6 +11,7 @@
 #include "u_Settings.h"
 #include "u_SettingsPreview.h"
 #include "u_Undo.h"
+#include "u_UserRule.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -405,6 +408,95 @@ TEST_F(SettingsTest, ComingBackFromTheMainWindowDiscardsUnappliedChanges) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Down("chkSound"));
     EXPECT_EQ(Panel(TfrmSettings::cpBack), 0x000000u);
+}
+
+// Only a return from where the live values can change reloads: the main window or another
+// modeless window of the program, not the help window, another program or a modal window.
+TEST_F(SettingsTest, WhereTheFocusWasDecidesWhetherTheReturnReloads) {
+    const std::string Help = WriteFile("help.html", "<html><body></body></html>");
+    const auto ToHelp = [&] {
+        ShowHelpWindow(QUrl::fromLocalFile(QString::fromStdString(Help)));
+        QCoreApplication::processEvents();
+        HelpBrowser()->window()->close();
+    };
+    const auto ToMain = [this] {
+        Main->activateWindow();
+        QCoreApplication::processEvents();
+    };
+    struct TCase {
+        const char* Where;
+        std::function<void()> Leave;
+        bool Reloads;
+    };
+    const TCase Cases[] = {
+        {"the help window", ToHelp, false},
+        {"another program",
+         [] {
+             // A window that is none of the program's widgets, as another program's is.
+             QWindow Other;
+             Other.show();
+             Other.requestActivate();
+             QCoreApplication::processEvents();
+             ASSERT_EQ(QApplication::activeWindow(), nullptr);
+         },
+         false},
+        {"a modal window over the dialog",
+         [this] {
+             QDialog Modal(Dialog.get());
+             Modal.setModal(true);
+             Modal.show();
+             QCoreApplication::processEvents();
+         },
+         false},
+        {"the main window", ToMain, true},
+        {"the main window, then the help window",
+         [&] {
+             ToMain();
+             ToHelp();
+         },
+         true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Where);
+        Open();
+        SetDown("chkSound", false);
+        Case.Leave();
+        Dialog->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Dialog->isActiveWindow());
+        EXPECT_EQ(Down("chkSound"), Case.Reloads);
+        Dialog->close();
+    }
+}
+
+// The window system may deliver the activation of the click that closed the dialog only once
+// it is closed: the next showing loads the Rules page all the same.
+TEST_F(SettingsTest, AnActivationAfterTheCloseLeavesTheRulesPageToTheNextShowing) {
+    Open(TfrmSettings::pgRules);
+    EXPECT_EQ(FieldText("fldRules"), "23/3");
+    Click("cmdCancel");
+    QApplication::setActiveWindow(Dialog.get());
+    QCoreApplication::processEvents();
+    Board->SetRuleString("34/34");
+    Open(TfrmSettings::pgRules);
+    EXPECT_EQ(FieldText("fldRules"), "34/34");
+}
+
+// The user rule dialog, made for the main window as every form is, belongs to the settings
+// dialog while it is open: the window manager gives the keyboard back to the settings dialog
+// when it closes, so that the next Enter is the settings dialog's Ok.
+TEST_F(SettingsTest, TheUserRuleDialogBelongsToTheSettingsDialog) {
+    TfrmUserRule UserRule(Main.get());
+    frmUserRule = &UserRule;
+    Open(TfrmSettings::pgRules);
+    const QWidget* Owner = nullptr;
+    QTimer::singleShot(0, &UserRule, [&] {
+        Owner = UserRule.parentWidget();
+        UserRule.cmdCancelClick();
+    });
+    Click("cmdRuleSaveAs");
+    EXPECT_EQ(Owner, Dialog.get());
+    frmUserRule = nullptr;
 }
 
 TEST_F(SettingsTest, TheRuleButtonsShowOnlyWithTheRulesPage) {

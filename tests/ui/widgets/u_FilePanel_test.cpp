@@ -1,6 +1,7 @@
 // The file panel: the folder's files through the filter, moving between folders,
 // the file shown for the current pattern, and what the mouse does in the file list.
 #include "FileFixture.h"
+#include "FileNames.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -29,7 +30,7 @@ class FilePanelTest : public ::testing::Test {
             std::ofstream(File) << GliderText;
         }
         Panel.SetFilter(TInOut::GetAllFilter());
-        Panel.SetDirectory(Folder.path());
+        Panel.SetDirectory(ToFileName(Folder.path()));
     }
 };
 
@@ -62,17 +63,38 @@ TEST_F(FilePanelTest, TheFolderControlsMoveBetweenFolders) {
     EXPECT_TRUE(Panel.FMDriveComboBox->currentText().endsWith(QFileInfo(Folder.path()).fileName()));
 
     emit Panel.FMDirectoryListBox->itemActivated(Panel.FMDirectoryListBox->item(1));
-    EXPECT_EQ(Panel.Directory(), Folder.filePath("sub"));
+    EXPECT_EQ(Panel.Directory(), ToFileName(Folder.filePath("sub")));
     EXPECT_EQ(Texts(Panel.FMFileListBox), QStringList{"inner.rle"});
     EXPECT_EQ(Texts(Panel.FMDirectoryListBox), QStringList{".."});
     emit Panel.FMDirectoryListBox->itemActivated(Panel.FMDirectoryListBox->item(0));
-    EXPECT_EQ(Panel.Directory(), Folder.path());
+    EXPECT_EQ(Panel.Directory(), ToFileName(Folder.path()));
 
     // Keys do not change the folder box; the mouse does.
     QTest::keyClick(Panel.FMDriveComboBox, Qt::Key_Up);
-    EXPECT_EQ(Panel.Directory(), Folder.path());
+    EXPECT_EQ(Panel.Directory(), ToFileName(Folder.path()));
     emit Panel.FMDriveComboBox->activated(0);
     EXPECT_EQ(Panel.Directory(), "/");
+}
+
+// A folder's name is bytes, not text: one that is not UTF-8 is listed, entered, and found
+// again for a file opened by its name.
+TEST_F(FilePanelTest, FoldersNamedByOtherBytesThanTextWork) {
+    const std::string Odd = ToFileName(Folder.path()) + "/caf\xe9";
+    std::filesystem::create_directories(Odd);
+    std::ofstream(Odd + "/g.lif") << GliderText;
+    Panel.SetDirectory(ToFileName(Folder.path()));
+    ASSERT_EQ(Panel.FMDirectoryListBox->count(), 3) << "\"..\", the odd folder and \"sub\"";
+    QListWidgetItem* Item = Panel.FMDirectoryListBox->item(1);
+    emit Panel.FMDirectoryListBox->itemActivated(Item);
+    EXPECT_EQ(Panel.Directory(), Odd);
+    EXPECT_EQ(Texts(Panel.FMFileListBox), QStringList{"g.lif"});
+    EXPECT_EQ(Panel.FMDriveComboBox->currentData().toByteArray().toStdString(), Odd);
+
+    Panel.SetDirectory("/");
+    Panel.ShowFile(Odd + "/g.lif");
+    EXPECT_EQ(Panel.FMFileListBox->FileName(), Odd + "/g.lif");
+    emit Panel.FMDirectoryListBox->itemActivated(Panel.FMDirectoryListBox->item(0));
+    EXPECT_EQ(Panel.Directory(), ToFileName(Folder.path()));
 }
 
 TEST_F(FileTest, AnOpenedFileIsShownInThePanel) {
@@ -106,7 +128,7 @@ TEST_F(FileTest, TheFileListOpensAndInsertsWithTheMouse) {
     Write("b.lif");
     auto* List = Find<TFileListBox>("FMFileListBox");
     auto* Menu = Find<QMenu>("popOpen");
-    List->SetDirectory(Folder.path());
+    List->SetDirectory(ToFileName(Folder.path()));
     List->resize(100, 200);
     const QPoint Second = List->visualItemRect(List->item(1)).center();
     const QPoint Empty(10, 190);
