@@ -1,6 +1,6 @@
-// Threads that compute the parts of one generation. The calling thread takes part 0 and
-// returns when every part is done; between generations the other threads sleep, so the
-// program stays single-threaded but for the inside of a generation.
+// Threads that compute the parts of one generation. The calling thread computes parts too and
+// returns when every part is done; between generations the other threads wait, so the program
+// stays single-threaded but for the inside of a generation.
 #pragma once
 
 #include <cstdint>
