@@ -369,6 +369,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, BoardMaxColors,
                                            std::pair{5, 5}, std::pair{1, 1}, std::pair{8, 8}));
 
 TEST_F(BoardStorage, ConstructionWithoutMemoryReportsAndEnds) {
+    // The step's threads may be running: the child starts afresh rather than from a fork.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             SetMessageBoxes(nullptr); // the console box reports on stderr
