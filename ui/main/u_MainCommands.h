@@ -10,8 +10,9 @@
 #include <span>
 
 // When a command may be used: always, while a selection is active, while the history has an
-// entry to go back to, one to go forth to, or any entry.
-enum class TEnableGroup : uint8_t { Always, WithSelection, CanUndo, CanRedo, WithHistory };
+// entry to go back to, one to go forth to, or any entry; or never, where it is not offered
+// though it keeps its handler.
+enum class TEnableGroup : uint8_t { Always, WithSelection, CanUndo, CanRedo, WithHistory, Never };
 
 // A command of the window without arguments as a table's handler.
 template <void (TfrmMain::*Command)()> void Handle(TfrmMain& Window) {
@@ -33,6 +34,7 @@ struct TCommandItem {
     const char* CopyCaption = nullptr; // the copy's caption where it has one of its own
     bool Hidden = false;               // not shown, though its keys work; a section that
                                        // begins with a hidden item hides its separator too
+    bool Checkable = false;            // the item shows a check mark
 };
 
 // The commands on the selection and the clipboard (u_MainSelection.cpp).
@@ -50,3 +52,14 @@ std::span<const TCommandItem> HelpCommands();
 std::span<const TCommandItem> ZoomCommands();
 std::span<const TCommandItem> PanCommands();
 std::span<const TCommandItem> CentreCommands();
+// Moving the pattern to the origin or by a cell (u_MainView.cpp).
+std::span<const TCommandItem> MoveCommands();
+
+// The mouse modes, by their numbers (TfrmMain::CursorMode), and the redraw and the grid
+// (u_MainMouse.cpp).
+inline constexpr TCrsMde EditMode = 0, MarkMode = 1, ZoomMode = 2, PanMode = 3;
+std::span<const TCommandItem> ModeCommands();
+std::span<const TCommandItem> DrawCommands();
+// The count of colours, a submenu that the menus fill, the cells' shape and wrapping at the
+// edges (u_MainGame.cpp).
+std::span<const TCommandItem> BoardCommands();

@@ -7,6 +7,7 @@
 #include "uKVTools.h"
 #include "u_Board.h"
 #include "u_Life.h"
+#include "u_MainCommands.h"
 #include "u_MainMenuTables.h"
 
 #include <QAction>
@@ -41,6 +42,18 @@ class TFieldMouse : public QObject {
     std::function<void()> DblClick;
 };
 
+// The count of colours is a submenu that the menus fill; its key only opens it.
+constexpr TCommandItem BoardItems[] = {
+    {"cmdCntOfColors", "Count of Colo&rs", "R", nullptr, 0},
+    {"cmdCellShape", "Cells' s&hape", "H", Handle<&TfrmMain::cmdCellShapeClick>, 0},
+    {.Name = "cmdWrapAtEdges",
+     .Caption = "Wrap at e&dges",
+     .Keys = "Ctrl+W",
+     .Handler = Handle<&TfrmMain::cmdWrapAtEdgesClick>,
+     .Section = 0,
+     .Checkable = true},
+};
+
 // The game items of a menu, named by the given field of GameItems.
 void CheckGames(const TfrmMain& Window, const char* TGameItem::*Name) {
     for (TGameType Game = 1; Game <= GameCount; ++Game)
@@ -53,6 +66,10 @@ void CheckCounts(const TfrmMain& Window, const QString& Prefix) {
         Window.NamedItem(Prefix + QString::number(Count))->setChecked(Count == Board->MaxColors);
 }
 } // namespace
+
+std::span<const TCommandItem> BoardCommands() {
+    return BoardItems;
+}
 
 void TfrmMain::CreateGameCommands() {
     popUniversal = PopupMenu("popUniversal");

@@ -1,6 +1,6 @@
-// The keyboard of the main window: its shortcuts (the command groups' tables hold their
-// own, the table here those of the other items), the captions that name keys, and the
-// keys that act when released or typed, which the window sees before the focused control does.
+// The keyboard of the main window: its shortcuts, which the tables of the command groups, the
+// speeds, the games and the bars hold, the captions that name keys, and the keys that act
+// when released or typed, which the window sees before the focused control does.
 #include "u_Main.h"
 
 #include "uKVTools.h"
@@ -15,28 +15,7 @@
 #include <QMenu>
 #include <QShortcut>
 
-// A popup copy of an item repeats its key; Qt matches it only while that popup is
-// open, so the two never compete. The command groups' tables (file, selection, run, undo, zoom,
-// panning, centring, settings, help), the speeds' and the games' hold their own keys.
 namespace {
-const TShortcut Shortcuts[] = {
-    // Mouse modes
-    {"E", {"cmdModeEdit"}},
-    {"M", {"cmdModeMark"}},
-    {"Z", {"cmdModeZoom"}},
-    {"P", {"cmdModePan"}},
-    // Moving the pattern
-    {"Shift+Ctrl+0", {"cmdMoveTo00"}},
-    // View
-    {"F5", {"cmdRedraw"}},
-    {"Ctrl+G", {"cmdShowGrid"}},
-    {"Ctrl+M", {"cmdViewFileMgr"}},
-    // Colours and shapes
-    {"R", {"cmdCntOfColors"}},
-    {"H", {"cmdCellShape"}},
-    {"Ctrl+W", {"cmdWrapAtEdges"}},
-};
-
 // The items whose captions name the keys that the key release handles.
 struct TKeyCaption {
     const char* Item;
@@ -86,11 +65,14 @@ uint16_t PageKeyCode(int Key) {
 }
 } // namespace
 
+// A popup copy of an item repeats its key; Qt matches it only while that popup is
+// open, so the two never compete.
 std::vector<TShortcut> ShortcutTable() {
-    std::vector<TShortcut> Table(std::begin(Shortcuts), std::end(Shortcuts));
+    std::vector<TShortcut> Table;
     for (const std::span<const TCommandItem> Group :
-         {FileCommands(), SelectionCommands(), RunCommands(), UndoCommands(), ZoomCommands(), PanCommands(),
-          CentreCommands(), SettingsCommands(), HelpCommands()})
+         {ModeCommands(), MoveCommands(), DrawCommands(), BoardCommands(), FileCommands(),
+          SelectionCommands(), RunCommands(), UndoCommands(), ZoomCommands(), PanCommands(), CentreCommands(),
+          SettingsCommands(), HelpCommands()})
         for (const TCommandItem& C : Group) {
             if (!*C.Keys) continue;
             Table.push_back({C.Keys, {C.Name}});
@@ -100,6 +82,8 @@ std::vector<TShortcut> ShortcutTable() {
         if (*S.Keys) Table.push_back({S.Keys, {S.MenuName}});
     for (const TGameItem& G : GameItems)
         Table.push_back({G.Keys, {G.MenuName, G.PopupName}});
+    for (const TBarItem& B : BarItems)
+        if (*B.Keys) Table.push_back({B.Keys, {B.Name}});
     return Table;
 }
 

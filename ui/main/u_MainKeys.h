@@ -1,6 +1,6 @@
-// The main window's keyboard shortcuts, which act when the key goes down: those of the
-// command groups' tables, and those of the other items from the table here. The keys
-// that act when released or typed are TfrmMain::FormKeyUp's and TfrmMain::FormKeyPress's.
+// The main window's keyboard shortcuts, which act when the key goes down, gathered from the
+// tables of the command groups, the speeds, the games and the bars. The keys that act when
+// released or typed are TfrmMain::FormKeyUp's and TfrmMain::FormKeyPress's.
 #pragma once
 
 #include <vector>

@@ -99,7 +99,10 @@ void TfrmMain::CommandItems(QMenu* Menu, std::span<const TCommandItem> Group, bo
         const char* Caption = PopupCopies && C.CopyCaption ? C.CopyCaption : C.Caption;
         std::function<void()> Run;
         if (C.Handler) Run = [this, Handler = C.Handler] { Handler(*this); };
-        MenuItem(Menu, Name, Caption, std::move(Run))->setVisible(!C.Hidden);
+        QAction* Item = MenuItem(Menu, Name, Caption, std::move(Run));
+        Item->setVisible(!C.Hidden);
+        Item->setCheckable(C.Checkable);
+        if (C.Enable == TEnableGroup::Never) Item->setEnabled(false);
         Previous = &C;
     }
 }

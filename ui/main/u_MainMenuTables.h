@@ -1,6 +1,8 @@
 // Items that the main menu and the popup menus share: the speeds, the counts of
-// colours and the games.
+// colours and the games; and the View menu's items that show or hide the bars.
 #pragma once
+
+#include <cstdint>
 
 struct TSpeedItem {
     const char* PopupName;
@@ -32,3 +34,19 @@ inline constexpr TGameItem GameItems[] = {{"cmdGameLife", "popGameLife", "Game \
                                           {"cmdGameGene", "popGameGene", "Game \"&Generations\"", "G"},
                                           {"cmdGameWLif", "popGameWLif", "Game \"&Weighted Life\"", "W"},
                                           {"cmdGameVote", "popGameVote", "Game \"&Vote for Life\"", "V"}};
+
+// The bars by number, TfrmMain::SetBarVisible's; none: a separator.
+struct TBarItem {
+    uint8_t Bar;
+    const char* Name;
+    const char* Caption;
+    const char* Keys; // empty for none
+};
+inline constexpr TBarItem BarItems[] = {{7, "cmdViewFileMgr", "File manager", "Ctrl+M"},
+                                        {6, "cmdViewSttBar", "Status &bar", ""},
+                                        {0, nullptr, nullptr, ""},
+                                        {1, "cmdViewTlbStd", "\"&Standard\" toolbar", ""},
+                                        {2, "cmdViewTlbLife", "\"Life\" toolbar", ""},
+                                        {3, "cmdViewTlbView", "\"View\" toolbar", ""},
+                                        {4, "cmdViewTlbEdit", "\"Edit\" toolbar", ""},
+                                        {5, "cmdViewTlbSet", "\"Se&ttings\" toolbar", ""}};

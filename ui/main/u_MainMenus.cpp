@@ -22,40 +22,22 @@ void TfrmMain::CreateMenus() {
     MenuItem(M, "cmdExit", "E&xit", [this] { cmdExitClick(); });
 
     M = TopMenu("mnuEdit", "&Edit");
-    MenuItem(M, "cmdModeEdit", "&Editing mode");
-    MenuItem(M, "cmdModeMark", "&Marking mode");
+    CommandItems(M, ModeCommands().subspan(EditMode, 2), false); // editing and marking
     M->addSeparator();
     CommandItems(M, SelectionCommands(), false);
     M->addSeparator();
     MenuItem(M, "cmdMoveDlg", "M&ove...");
     QMenu* Sub = SubMenu(M, "mnuMovePattern", "Move pattern");
     Sub->setEnabled(false);
-    MenuItem(Sub, "cmdMoveTo00", "Move pattern to (0,0)");
-    Sub->addSeparator();
-    MenuItem(Sub, "cmdMoveUp", "Move pattern U&p");
-    MenuItem(Sub, "cmdMoveDown", "Move pattern &Down");
-    MenuItem(Sub, "cmdMoveLeft", "Move pattern &Left");
-    MenuItem(Sub, "cmdMoveRight", "Move pattern &Right");
+    CommandItems(Sub, MoveCommands(), false);
 
     M = TopMenu("mnuView", "&View");
     connect(M, &QMenu::aboutToShow, this, [this] { mnuViewClick(); });
-    MenuItem(M, "cmdRedraw", "&Redraw");
+    CommandItems(M, DrawCommands(), false);
+    cmdShowGrid = NamedItem("cmdShowGrid");
+    cmdShowGrid->setChecked(true); // until the status shows the board's
     M->addSeparator();
-    cmdShowGrid = MenuItem(M, "cmdShowGrid", "Show &grid");
-    M->addSeparator();
-    struct TBarItem {
-        uint8_t Bar;
-        const char* Name;
-        const char* Caption;
-    };
-    for (const TBarItem& Item : {TBarItem{7, "cmdViewFileMgr", "File manager"},
-                                 {6, "cmdViewSttBar", "Status &bar"},
-                                 {0, nullptr, nullptr},
-                                 {1, "cmdViewTlbStd", "\"&Standard\" toolbar"},
-                                 {2, "cmdViewTlbLife", "\"Life\" toolbar"},
-                                 {3, "cmdViewTlbView", "\"View\" toolbar"},
-                                 {4, "cmdViewTlbEdit", "\"Edit\" toolbar"},
-                                 {5, "cmdViewTlbSet", "\"Se&ttings\" toolbar"}}) {
+    for (const TBarItem& Item : BarItems) {
         if (!Item.Name) {
             M->addSeparator();
             continue;
@@ -67,8 +49,6 @@ void TfrmMain::CreateMenus() {
         A->setChecked(true);
         BarMenuItems[Bar - 1] = A;
     }
-    cmdShowGrid->setCheckable(true);
-    cmdShowGrid->setChecked(true);
 
     M = TopMenu("mnuLife", "&Life");
     CommandItems(M, RunCommands(), false);
@@ -83,13 +63,13 @@ void TfrmMain::CreateMenus() {
         MenuItem(Sub, Item.MenuName, Item.Caption);
 
     M = TopMenu("mnuPan", "&Pan");
-    MenuItem(M, "cmdModePan", "&Pan mode");
+    CommandItems(M, ModeCommands().subspan(PanMode, 1), false);
     CommandItems(SubMenu(M, "mnuPanPattern", "Pan pattern"), PanCommands(), false);
     M->addSeparator();
     CommandItems(M, CentreCommands(), false);
 
     M = TopMenu("mnuZoom", "&Zoom");
-    MenuItem(M, "cmdModeZoom", "&Zoom mode");
+    CommandItems(M, ModeCommands().subspan(ZoomMode, 1), false);
     M->addSeparator();
     CommandItems(M, ZoomCommands(), false);
 
@@ -101,14 +81,14 @@ void TfrmMain::CreateMenus() {
         MenuItem(M, Item.MenuName, Item.Caption, [this, Game] { cmdGameClick(Game); })->setCheckable(true);
     }
     M->addSeparator();
-    cmdCntOfColors = SubMenu(M, "cmdCntOfColors", "Count of Colo&rs");
+    const std::span<const TCommandItem> BoardGroup = BoardCommands();
+    cmdCntOfColors = SubMenu(M, BoardGroup.front().Name, BoardGroup.front().Caption);
     cmdCntOfColors->menuAction()->setCheckable(true);
     for (int Count = 1; Count <= 8; ++Count)
         MenuItem(cmdCntOfColors, ("cmdCloCount" + std::to_string(Count)).c_str(),
                  ColorCountCaptions[Count - 1], [this, Count] { cmdCountOfColors(Count); })
             ->setCheckable(true);
-    MenuItem(M, "cmdCellShape", "Cells' s&hape");
-    MenuItem(M, "cmdWrapAtEdges", "Wrap at e&dges", [this] { cmdWrapAtEdgesClick(); })->setCheckable(true);
+    CommandItems(M, BoardGroup.subspan(1), false); // the shape and wrapping
 
     M = TopMenu("mnuHelp", "&Help");
     CommandItems(M, HelpCommands(), false);

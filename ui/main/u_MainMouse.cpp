@@ -7,6 +7,7 @@
 #include "u_Board.h"
 #include "u_BoardPaintBox.h"
 #include "u_Cursors.h"
+#include "u_MainCommands.h"
 #include "u_MainGlobals.h"
 #include "u_Selection.h"
 #include "u_Undo.h"
@@ -19,11 +20,50 @@
 #include <cstdlib>
 
 namespace {
-constexpr TCrsMde EditMode = 0, MarkMode = 1, ZoomMode = 2, PanMode = 3;
-
-// The mode items and buttons, by mode.
-constexpr const char* ModeItems[] = {"cmdModeEdit", "cmdModeMark", "cmdModeZoom", "cmdModePan"};
+// The check marks are UpdateCursor's: choosing an item does not toggle its own.
+template <TCrsMde Mode, void (TfrmMain::*Choose)()> void ChooseMode(TfrmMain& Window) {
+    QAction* Item = Window.NamedItem(ModeCommands()[Mode].Name);
+    Item->setChecked(!Item->isChecked());
+    (Window.*Choose)();
+}
+// By the modes' numbers.
+constexpr TCommandItem Modes[] = {
+    {.Name = "cmdModeEdit",
+     .Caption = "&Editing mode",
+     .Keys = "E",
+     .Handler = ChooseMode<EditMode, &TfrmMain::cmdModeEditClick>,
+     .Section = 0,
+     .Checkable = true},
+    {.Name = "cmdModeMark",
+     .Caption = "&Marking mode",
+     .Keys = "M",
+     .Handler = ChooseMode<MarkMode, &TfrmMain::cmdModeMarkClick>,
+     .Section = 0,
+     .Checkable = true},
+    {.Name = "cmdModeZoom",
+     .Caption = "&Zoom mode",
+     .Keys = "Z",
+     .Handler = ChooseMode<ZoomMode, &TfrmMain::cmdModeZoomClick>,
+     .Section = 0,
+     .Checkable = true},
+    {.Name = "cmdModePan",
+     .Caption = "&Pan mode",
+     .Keys = "P",
+     .Handler = ChooseMode<PanMode, &TfrmMain::cmdModePanClick>,
+     .Section = 0,
+     .Checkable = true},
+};
 constexpr const char* ModeButtons[] = {"btnModeEdit", "btnModeMark", "btnModeZoom", "btnModePan"};
+
+constexpr TCommandItem Draw[] = {
+    {"cmdRedraw", "&Redraw", "F5", Handle<&TfrmMain::cmdRedrawClick>, 0},
+    {.Name = "cmdShowGrid",
+     .Caption = "Show &grid",
+     .Keys = "Ctrl+G",
+     .Handler = Handle<&TfrmMain::cmdShowGridClick>,
+     .Section = 1,
+     .Checkable = true},
+};
 
 // With Shift the rubber band is a square whose side is the longer of its two spans.
 void MakeSquare(TPoint Start, int32_t& CX, int32_t& CY) {
@@ -79,22 +119,15 @@ void TfrmMain::CreateBoardPaintBox(QWidget* Parent) {
             });
 }
 
+std::span<const TCommandItem> ModeCommands() {
+    return Modes;
+}
+
+std::span<const TCommandItem> DrawCommands() {
+    return Draw;
+}
+
 void TfrmMain::CreateMouseCommands() {
-    const std::function<void()> Modes[] = {[this] { cmdModeEditClick(); }, [this] { cmdModeMarkClick(); },
-                                           [this] { cmdModeZoomClick(); }, [this] { cmdModePanClick(); }};
-    for (TCrsMde Mode = EditMode; Mode <= PanMode; ++Mode) {
-        QAction* Item = NamedItem(ModeItems[Mode]);
-        Item->setCheckable(true);
-        Item->setEnabled(true);
-        // The check marks are UpdateCursor's: choosing an item does not toggle its own.
-        Connect(Item, [Item, Run = Modes[Mode]] {
-            Item->setChecked(!Item->isChecked());
-            Run();
-        });
-    }
-    Command("cmdRedraw", [this] { cmdRedrawClick(); });
-    cmdShowGrid->setEnabled(true);
-    Connect(cmdShowGrid, [this] { cmdShowGridClick(); });
     qApp->installEventFilter(new TWheelFilter(this));
 }
 
@@ -143,7 +176,7 @@ void TfrmMain::UpdateCursor() {
     pbBoard->setCursor(BoardCursor(Id));
     // Qt shows a new cursor at once: the pointer need not be nudged.
     for (TCrsMde Mode = EditMode; Mode <= PanMode; ++Mode) {
-        NamedItem(ModeItems[Mode])->setChecked(CursorMode == Mode);
+        NamedItem(Modes[Mode].Name)->setChecked(CursorMode == Mode);
         NamedItem(ModeButtons[Mode])->setChecked(CursorMode == Mode);
     }
 }

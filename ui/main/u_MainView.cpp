@@ -48,12 +48,19 @@ constexpr TCommandItem Centre[] = {
     {"cmdPanCenterShape", "Center pattern", "C", Handle<&TfrmMain::cmdPanCenterShapeClick>, 0},
 };
 
-struct TMoveItem {
-    const char* Name;
-    int32_t DX, DY;
+// Moving the pattern's cells is not offered: the items keep their commands but stay disabled.
+template <int32_t DX, int32_t DY> void Move(TfrmMain& Window) {
+    Window.cmdMovePatternClick(DX, DY);
+}
+constexpr TEnableGroup Never = TEnableGroup::Never;
+constexpr TCommandItem MoveItems[] = {
+    {"cmdMoveTo00", "Move pattern to (0,0)", "Shift+Ctrl+0", Handle<&TfrmMain::cmdMoveTo00Click>, 0, nullptr,
+     false, Never},
+    {"cmdMoveUp", "Move pattern U&p", "", Move<0, -1>, 1, nullptr, false, Never},
+    {"cmdMoveDown", "Move pattern &Down", "", Move<0, 1>, 1, nullptr, false, Never},
+    {"cmdMoveLeft", "Move pattern &Left", "", Move<-1, 0>, 1, nullptr, false, Never},
+    {"cmdMoveRight", "Move pattern &Right", "", Move<1, 0>, 1, nullptr, false, Never},
 };
-constexpr TMoveItem MoveItems[] = {
-    {"cmdMoveUp", 0, -1}, {"cmdMoveDown", 0, 1}, {"cmdMoveLeft", -1, 0}, {"cmdMoveRight", 1, 0}};
 } // namespace
 
 std::span<const TCommandItem> ZoomCommands() {
@@ -68,19 +75,18 @@ std::span<const TCommandItem> CentreCommands() {
     return Centre;
 }
 
+std::span<const TCommandItem> MoveCommands() {
+    return MoveItems;
+}
+
 void TfrmMain::CreateViewCommands() {
     for (int32_t Size : CellSizeLadder)
         Command(QString("cmdCellSize%1").arg(Size, 2, 10, QChar('0')).toLatin1().constData(),
                 [this, Size] { cmdCellSizeClick(Size); });
     for (const TShapeItem& Item : ShapeItems)
         Command(Item.Name, [this, Shape = Item.Shape] { cmdShapeClick(Shape); });
-    Command("cmdCellShape", [this] { cmdCellShapeClick(); });
-
-    // Moving the pattern's cells is not offered: the move items keep their commands but stay disabled.
+    // The move dialog is not offered: its item keeps its command but stays disabled.
     Connect(NamedItem("cmdMoveDlg"), [this] { cmdMoveDlgClick(); });
-    Connect(NamedItem("cmdMoveTo00"), [this] { cmdMoveTo00Click(); });
-    for (const TMoveItem& Item : MoveItems)
-        Connect(NamedItem(Item.Name), [this, DX = Item.DX, DY = Item.DY] { cmdMovePatternClick(DX, DY); });
 
     auto* Bigger = findChild<QToolButton*>("btnCellBigger");
     PopUpOnRightPress(
