@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -61,8 +62,11 @@ TEST_F(LauncherTest, AFailureThatTheOpenerReportsIsShown) {
             OpenAddress(QUrl(Address));
         AwaitOpeners();
         ASSERT_EQ(Boxes.Shown.size(), K.Reported ? 2u : 0u) << "status " << K.Status;
+        // The two openers may end in either order.
         if (K.Reported) {
-            EXPECT_NE(Boxes.Shown[1].Text.find("mailto:someone@tessra.example"), std::string::npos);
+            EXPECT_TRUE(std::any_of(Boxes.Shown.begin(), Boxes.Shown.end(), [](const auto& Box) {
+                return Box.Text.find("mailto:someone@tessra.example") != std::string::npos;
+            }));
         }
         EXPECT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty())
             << "an ended opener is freed";
