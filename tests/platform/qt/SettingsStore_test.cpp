@@ -13,7 +13,11 @@ class SettingsStoreTest : public ::testing::Test {
   protected:
     const std::filesystem::path File = TUiEnvironment::ConfigDir + "/config/Quenta/Tessra.ini";
 
-    void SetUp() override { std::filesystem::create_directories(File.parent_path()); }
+    // The other tests' windows write the settings when they close: each test starts without them.
+    void SetUp() override {
+        std::filesystem::remove_all(File);
+        std::filesystem::create_directories(File.parent_path());
+    }
     void TearDown() override {
         std::filesystem::remove_all(File);
         std::filesystem::remove_all(File.string() + ".lock");
