@@ -88,7 +88,7 @@ bool TSettingsStore::WriteChanges() const {
     // into it, and the first error is the one kept: whether the file was then written
     // shows in a second writer, over the file that the first one left.
     for (int Pass = 0; Pass < 2; ++Pass) {
-        QSettings Writer(QSettings::IniFormat, QSettings::UserScope, "Quenta", "Tessra");
+        QSettings Writer(Settings.fileName(), QSettings::IniFormat);
         for (const QString& Section : Erased)
             Writer.remove(Section);
         for (auto Each = Changed.constBegin(); Each != Changed.constEnd(); ++Each)

@@ -123,10 +123,9 @@ void TfrmMain::SetInterval(int32_t Value) {
     Slower->setToolTip(QString("Run slower (%1)").arg(Interval));
     for (size_t I = 0; I < std::size(SpeedItems); ++I)
         NamedItem(SpeedItems[I].PopupName)->setChecked(SpeedLadder[I] == Interval);
-    Faster->setEnabled(Interval != 0);
-    Slower->setEnabled(Interval < SlowestInterval);
-    NamedItem("cmdRunFaster")->setEnabled(Faster->isEnabled());
-    NamedItem("cmdRunSlower")->setEnabled(Slower->isEnabled());
+    // The buttons follow their menu items.
+    NamedItem("cmdRunFaster")->setEnabled(Interval != 0);
+    NamedItem("cmdRunSlower")->setEnabled(Interval < SlowestInterval);
     UpdateSttBar(true);
 }
 

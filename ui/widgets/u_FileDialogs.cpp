@@ -1,13 +1,27 @@
 #include "u_FileDialogs.h"
 
 #include "FileNames.h"
+#include "Installable.h"
 
 #include <QApplication>
 #include <QFileDialog>
 
 namespace {
-TFileDialogAnswer CurrentAnswer;
+bool ShowDialog(QFileDialog& Dialog, TFileChoice& Choice) {
+    const int Result = Dialog.exec();
+    // Enter that ends the dialog while the name field's completion list is open leaves
+    // the list open, holding the keyboard for the hidden dialog.
+    while (QWidget* Left = QApplication::activePopupWidget())
+        Left->close();
+    if (Result != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+    Choice.FileName = ToFileName(Dialog.selectedFiles().first());
+    const qsizetype Index = Dialog.nameFilters().indexOf(Dialog.selectedNameFilter());
+    Choice.FilterIndex = Index < 0 ? 1 : static_cast<int>(Index) + 1;
+    return true;
 }
+
+TInstallable<TFileDialogAnswer> CurrentAnswer{ShowDialog};
+} // namespace
 
 std::vector<TFilterEntry> FilterEntries(const std::string& Filter) {
     std::vector<TFilterEntry> Entries;
@@ -29,19 +43,9 @@ QStringList NameFilters(const std::vector<TFilterEntry>& Entries) {
 }
 
 bool ExecuteFileDialog(QFileDialog& Dialog, TFileChoice& Choice) {
-    if (CurrentAnswer) return CurrentAnswer(Dialog, Choice);
-    const int Result = Dialog.exec();
-    // Enter that ends the dialog while the name field's completion list is open leaves
-    // the list open, holding the keyboard for the hidden dialog.
-    while (QWidget* Left = QApplication::activePopupWidget())
-        Left->close();
-    if (Result != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
-    Choice.FileName = ToFileName(Dialog.selectedFiles().first());
-    const qsizetype Index = Dialog.nameFilters().indexOf(Dialog.selectedNameFilter());
-    Choice.FilterIndex = Index < 0 ? 1 : static_cast<int>(Index) + 1;
-    return true;
+    return CurrentAnswer.Get()(Dialog, Choice);
 }
 
 void SetFileDialogAnswer(TFileDialogAnswer Answer) {
-    CurrentAnswer = std::move(Answer);
+    CurrentAnswer.Install(std::move(Answer));
 }

@@ -1,14 +1,12 @@
 #include "u_InputQuery.h"
 
+#include "Installable.h"
+
 #include <QApplication>
 #include <QInputDialog>
 
 namespace {
-TInputQuery CurrentQuery;
-}
-
-bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value) {
-    if (CurrentQuery) return CurrentQuery(Caption, Prompt, Value);
+bool AskWithDialog(const std::string& Caption, const std::string& Prompt, std::string& Value) {
     bool Accepted = false;
     const QString Text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(Caption),
                                                QString::fromStdString(Prompt), QLineEdit::Normal,
@@ -17,6 +15,13 @@ bool InputQuery(const std::string& Caption, const std::string& Prompt, std::stri
     return Accepted;
 }
 
+TInstallable<TInputQuery> CurrentQuery{AskWithDialog};
+} // namespace
+
+bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value) {
+    return CurrentQuery.Get()(Caption, Prompt, Value);
+}
+
 void SetInputQuery(TInputQuery Query) {
-    CurrentQuery = std::move(Query);
+    CurrentQuery.Install(std::move(Query));
 }
