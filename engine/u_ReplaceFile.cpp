@@ -220,6 +220,12 @@ struct TSaveFile {
     }
 };
 
+// A new, empty save file of a name of its own in the folder. 0 or the system's error.
+int MakeNewSaveFile(const TFolder& Folder, TSaveFile& File) {
+    return MakeSaveFile(Folder.Fd, File.Name, File.Fd,
+                        [&](const std::string& Name, int& Fd) { return CreateNewFile(Folder.Fd, Name, Fd); });
+}
+
 // Keeps the previous version of the file Base under the name of Held until the new file is
 // in place: by a second link, which needs no room on the disk, or by a copy where the file
 // system has no links. 0 or the system's error.
@@ -233,9 +239,7 @@ int HoldPreviousVersion(const TFolder& Folder, const std::string& Base, const st
         return 0;
     });
     if (Linked == 0 || Linked == ENOSPC || Linked == EDQUOT) return Linked;
-    const int Made = MakeSaveFile(Folder.Fd, Held.Name, Held.Fd, [&](const std::string& Name, int& Fd) {
-        return CreateNewFile(Folder.Fd, Name, Fd);
-    });
+    const int Made = MakeNewSaveFile(Folder, Held);
     if (Made) return Made;
     KeepOwnerAndRights(Held.Fd, Old);
     return CopyInto(Folder.Fd, Base, Held.Fd);
@@ -264,9 +268,7 @@ bool ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
     if (Replacing && ::faccessat(Folder.Fd, Base.c_str(), W_OK, 0) != 0) throw EInOutError(Name, LastError());
     if (Folder.Readable) RemoveLeftovers(Folder.Fd);
     TSaveFile Temp(Folder);
-    const int Made = MakeSaveFile(Folder.Fd, Temp.Name, Temp.Fd, [&](const std::string& Name, int& Fd) {
-        return CreateNewFile(Folder.Fd, Name, Fd);
-    });
+    const int Made = MakeNewSaveFile(Folder, Temp);
     if (Replacing && (Made == EACCES || Made == EPERM)) {
         WriteInPlace(Folder, Base, Bytes, Name);
         return true;
@@ -279,9 +281,10 @@ bool ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
     TSaveFile Previous(Folder);
     // An error names the file it stands in the way of.
     std::string Failed = Name;
+    const std::string BackupPath = Real.string() + ".BAK";
     if (!Error && KeepBackup && Replacing && BackupFits) {
         Error = HoldPreviousVersion(Folder, Base, Old, Previous);
-        if (Error) Failed = Real.string() + ".BAK";
+        if (Error) Failed = BackupPath;
     }
     if (!Error) Error = Temp.MoveTo(Base);
     if (Error) throw EInOutError(Failed, ErrorOf(Error));
@@ -290,7 +293,7 @@ bool ReplaceFile(const fs::path& Target, const std::string& Bytes, bool KeepBack
     if (Previous.Fd >= 0 && (Error = Previous.MoveTo(Backup)) != 0) {
         Previous.MoveTo(Base);
         Folder.Sync();
-        throw EInOutError(Real.string() + ".BAK", ErrorOf(Error));
+        throw EInOutError(BackupPath, ErrorOf(Error));
     }
     Folder.Sync();
     return BackupFits || !KeepBackup || !Replacing;

@@ -1,71 +1,64 @@
 #include "u_TextFile.h"
 
 #include "u_IOError.h"
+#include "u_TextLines.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
-#include <sys/stat.h>
-
 namespace fs = std::filesystem;
 
-std::string ReadFileBytes(const fs::path& Path) {
+namespace {
+// Hands the file's bytes to Take a chunk at a time, until Take returns false or the file ends.
+template <class TTake> void ReadChunks(const fs::path& Path, TTake&& Take) {
     errno = 0;
     std::FILE* F = std::fopen(Path.c_str(), "rb");
     if (!F) throw EInOutError(Path.string(), LastError());
-    std::string Bytes;
     char Buffer[65536];
     size_t Got;
     errno = 0;
     while ((Got = std::fread(Buffer, 1, sizeof Buffer, F)) > 0)
-        Bytes.append(Buffer, Got);
+        if (!Take(std::string_view(Buffer, Got))) break;
     const bool Failed = std::ferror(F);
     const std::error_code Error = LastError();
     std::fclose(F);
     if (Failed) throw EInOutError(Path.string(), Error);
+}
+} // namespace
+
+std::string ReadFileBytes(const fs::path& Path) {
+    std::string Bytes;
+    ReadChunks(Path, [&](std::string_view Chunk) {
+        Bytes.append(Chunk);
+        return true;
+    });
     return Bytes;
 }
 
 bool ReadTextFileBytes(const fs::path& Path, std::string& Text) {
     Text.clear();
-    errno = 0;
-    std::FILE* F = std::fopen(Path.c_str(), "rb");
-    if (!F) throw EInOutError(Path.string(), LastError());
-    struct stat Info;
-    const off_t Size = ::fstat(::fileno(F), &Info) == 0 ? Info.st_size : 0;
+    std::error_code Ignored;
+    const std::uintmax_t Size = fs::file_size(Path, Ignored);
     bool Ended = false, Binary = false;
-    char Buffer[65536];
-    size_t Got;
-    errno = 0;
-    while (!Binary && (Got = std::fread(Buffer, 1, sizeof Buffer, F)) > 0) {
-        const std::string_view Chunk(Buffer, Got);
+    ReadChunks(Path, [&](std::string_view Chunk) {
         Binary = Chunk.find('\0') != std::string_view::npos;
-        if (Binary || Ended) continue;
+        if (Binary) return false;
+        if (Ended) return true;
         // Room for the whole file once its first bytes show it is text.
-        if (Text.empty() && Size > 0) Text.reserve(static_cast<std::size_t>(Size));
+        if (Text.empty() && !Ignored && Size > 0) Text.reserve(static_cast<std::size_t>(Size));
         const std::size_t End = Chunk.find('\x1a');
         Text.append(Chunk.substr(0, End));
         Ended = End != std::string_view::npos;
-    }
-    const bool Failed = std::ferror(F);
-    const std::error_code Error = LastError();
-    std::fclose(F);
-    if (Failed) throw EInOutError(Path.string(), Error);
+        return true;
+    });
     if (Binary) Text.clear();
     return !Binary;
 }
 
 std::vector<std::string> SplitLines(std::string_view Text) {
-    std::vector<std::string> Lines;
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        const std::size_t End = std::min(Text.find_first_of("\r\n", Start), Text.size());
-        Lines.emplace_back(Text.substr(Start, End - Start));
-        Start = End + 1;
-        if (End < Text.size() && Text[End] == '\r' && Start < Text.size() && Text[Start] == '\n') ++Start;
-    }
-    return Lines;
+    const TTextLines Lines = TTextLines::FromText(std::string(Text));
+    return {Lines.begin(), Lines.end()};
 }
 
 std::vector<std::string> SplitTextLines(const std::string& Bytes) {
@@ -84,8 +77,4 @@ std::string JoinTextLines(const std::vector<std::string>& Lines) {
     for (const std::string& Line : Lines)
         Text += Line + "\r\n";
     return Text;
-}
-
-std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path) {
-    return SplitTextLines(ReadFileBytes(Path));
 }

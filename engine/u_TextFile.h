@@ -21,7 +21,6 @@ std::vector<std::string> SplitLines(std::string_view Text);
 
 // The lines of a text file: SplitLines of its bytes up to the first byte 26, which ends the text.
 std::vector<std::string> SplitTextLines(const std::string& Bytes);
-std::vector<std::string> ReadTextFileLines(const std::filesystem::path& Path);
 
 // Text without the characters of codes 0 to 32 at either end.
 std::string Trim(std::string_view Text);

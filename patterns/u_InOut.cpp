@@ -311,10 +311,7 @@ void TInOut::ApplyAsNew(const std::string& FileName, const TRect& R) {
     Life->SetGameType(GameType);
     Board->SetRuleString(Rule);
     if (Speed >= 0) MainForm().SetInterval(Speed);
-    if (BoardWidth >= 1 && BoardHeight >= 1)
-        Board->SetSize(std::max(BoardWidth, BoardHeight));
-    else if (const int32_t S = NewBoardSize(R); Board->GetSize() < S)
-        Board->SetSize(S);
+    Board->SetSize(NewBoardSize(R));
     if (Wrap >= 0) Board->Wrap = Wrap != 0;
     if (CColors >= 1) Board->SetMaxColors(CColors);
     MainForm().SetFileName(FileName, true);
